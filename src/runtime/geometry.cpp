@@ -11,6 +11,14 @@ Rect Rect::united(const Rect& other) const {
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
 }
 
+Rect Rect::intersection(const Rect& other) const {
+    if (!intersects(other))
+        return {};
+    const double left = std::max(x, other.x);
+    const double top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+}
+
 Matrix Matrix::rotation(double radians) {
     const double cos = std::cos(radians);
     const double sin = std::sin(radians);

@@ -51,6 +51,8 @@ struct Rect {
     }
     /// The smallest rectangle around both, even where one has no area.
     Rect united(const Rect& other) const;
+    /// The area that the two share; empty when there is none.
+    Rect intersection(const Rect& other) const;
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "display/painter.h"
+#include "display/stage.h"
+#include "runtime/program.h"
+
+#include <set>
+
+namespace scurrabel {
+
+class Glimmet;
+
+/// The screen: it keeps the frame rate, and its own display list is drawn in front of the GPU list's and is offered
+/// touches first. Its coordinates are screen pixels.
+class NativeStage : public Stage {
+public:
+    /// A finger that no object of the native list took has lifted; the data is the `Point` on the screen.
+    static constexpr std::string_view CLICK = "click";
+
+    enum class ScaleMode {
+        /// The stage has the screen's size.
+        NoScale,
+        /// The stage keeps its size and is stretched over the screen.
+        ExactFit
+    };
+    enum class Align { TopLeft, Centre };
+    enum class Quality { Low, High };
+
+    /// Frames a second; at 0 none pass.
+    double frameRate = 60;
+    ScaleMode scaleMode = ScaleMode::NoScale;
+    /// Where the stage lies on a screen that has changed its size. Hosts keep it at the top left.
+    Align align = Align::TopLeft;
+    /// A hint for the host, which draws with smoothing whatever it is.
+    Quality quality = Quality::High;
+
+    // What follows is for the host.
+
+    /// One frame: tweens, then this stage's listeners (the GPU list among them), then the objects on it.
+    void enterFrame(double seconds);
+    /// Draws the screen into a rectangle of the host's output, which may be larger or smaller than the screen.
+    void render(const Rect& output);
+    int drawCalls() const { return _painter.drawCalls(); }
+    /// Whether the picture has changed outside a frame since the last `render`.
+    bool needsRender = false;
+
+    void resizeScreen(double width, double height);
+    void screenTouch(int id, TouchPhase phase, Point onScreen);
+    void key(int keyCode, bool down);
+    /// Lets go of every finger and key, as when the window loses the focus.
+    void releaseInput();
+    bool wantsHandCursor(Point onScreen);
+
+    /// The GPU display list, once there is one.
+    Ref<Glimmet> glimmet;
+
+private:
+    friend NativeStage& nativeStage();
+    NativeStage();
+
+    Matrix stageToScreen() const;
+
+    Painter _painter;
+    Point _screenSize;
+    std::set<int> _heldKeys;
+};
+
+NativeStage& nativeStage();
+
+} // namespace scurrabel
