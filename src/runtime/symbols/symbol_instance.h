@@ -48,7 +48,7 @@ struct SymbolText {
 };
 
 /// One use of a vector symbol, or a named part of one. It is a value that keeps its library alive: changing a child
-/// changes that copy and not its parent. Measuring and drawing throw `SymbolError` at a reference that leads nowhere.
+/// changes that copy and not its parent. Going to a frame throws `SymbolError` at a fault in that frame.
 class SymbolInstance {
 public:
     enum class State { Up, Down };
@@ -60,6 +60,10 @@ public:
     std::string name;
     /// The place in the parent, with the rotation in degrees. Drawing and `bounds` do not depend on it.
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+    /// What the source does to a child beyond placing it: its opacity, and the bounds of the clip paths around
+    /// it in the parent's coordinates. The parent's `draw` applies both, the child's own neither.
+    double alpha = 1;
+    std::optional<Rect> window;
     /// The custom parameters of the symbol, and over them those of the instance.
     std::map<std::string, std::string> params;
     /// Of a text field only.
@@ -95,15 +99,11 @@ public:
 
     /// Only the plain shapes between child `index - 1` and child `index`, for one who shows the children apart.
     SymbolInstance shapesBelow(std::size_t index) const;
-    /// What the source does to a child beyond placing it: its opacity, and the bounds of the clip paths around
-    /// it in the parent's coordinates. The parent's `draw` applies both, the child's own neither.
-    double alpha = 1;
-    std::optional<Rect> window;
 
 private:
     friend class SymbolLibrary;
 
-    SymbolInstance(std::shared_ptr<const SymbolSources> sources, const Figure& figure);
+    SymbolInstance(std::shared_ptr<const SymbolSources> sources, std::shared_ptr<const Figure> figure, const Matrix& place, std::size_t number);
 
     std::shared_ptr<const SymbolSources> _sources;
     std::shared_ptr<const Figure> _figure;

@@ -56,6 +56,7 @@ public:
     /// Null for an unknown class.
     const SymbolInfo* find(std::string_view className) const;
     /// A fresh instance at the origin and on its first frame; nothing for an unknown class.
+    /// Throws `SymbolError` at a reference that leads nowhere.
     std::optional<SymbolInstance> create(std::string_view className) const;
 
     /// These symbols and all that they use, as plain data. The bytes change only when one of those does.
