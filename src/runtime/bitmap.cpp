@@ -9,6 +9,10 @@ namespace {
 void blend(Pixel& below, Pixel above, int alpha) {
     if (alpha == 0)
         return;
+    if (alpha == 255 || below.a == 0) {
+        below = {above.r, above.g, above.b, static_cast<std::uint8_t>(alpha)};
+        return;
+    }
     const int aboveWeight = alpha * 255;
     const int belowWeight = below.a * (255 - alpha);
     const int total = aboveWeight + belowWeight;

@@ -46,7 +46,8 @@ bool isSinglePaint(const Figure& figure) {
 /// Turns figures into as few and as small layers as will do.
 class LayerPlanner {
 public:
-    void addContent(std::vector<Layer>& layers, const Figure& figure, const Matrix& matrix, const Rect& view, double opacity) {
+    void addContent(std::vector<Layer>& layers, const Figure& figure, const Matrix& matrix, const Rect& view,
+                    double opacity) {
         if (figure.shape)
             return addShape(layers, *figure.shape, matrix, view, opacity);
         const std::optional<Rect> cut = figure.cut();
@@ -57,7 +58,8 @@ public:
         Layer group;
         Rect inside = nearestPixels(matrix.apply(*cut));
         if (matrix.b != 0 || matrix.c != 0) {
-            const Polyline corners{{{cut->x, cut->y}, {cut->right(), cut->y}, {cut->right(), cut->bottom()}, {cut->x, cut->bottom()}}};
+            const Polyline corners{
+                {{cut->x, cut->y}, {cut->right(), cut->y}, {cut->right(), cut->bottom()}, {cut->x, cut->bottom()}}};
             addPath(group.mask, {corners}, false, {}, matrix, view, 1);
             inside = areaOf(group.mask);
         }
@@ -66,7 +68,8 @@ public:
     }
 
 private:
-    void addChildren(std::vector<Layer>& layers, const Figure& figure, const Matrix& matrix, const Rect& view, double opacity) {
+    void addChildren(std::vector<Layer>& layers, const Figure& figure, const Matrix& matrix, const Rect& view,
+                     double opacity) {
         for (const Figure& child : figure.children)
             if (child.opacity > 0 && !view.empty())
                 addFigure(layers, child, matrix * child.matrix, view, opacity * child.opacity);
@@ -90,7 +93,8 @@ private:
             layers.push_back(std::move(group));
     }
 
-    void addShape(std::vector<Layer>& layers, const FigureShape& shape, const Matrix& matrix, const Rect& view, double opacity) {
+    void addShape(std::vector<Layer>& layers, const FigureShape& shape, const Matrix& matrix, const Rect& view,
+                  double opacity) {
         const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
         if ((!shape.fill && !shape.stroke) || !(scale > 0))
             return;
@@ -99,13 +103,14 @@ private:
         if (shape.fill && !shape.strokeFirst)
             addPath(layers, lines, shape.evenOdd, *shape.fill, matrix, view, opacity);
         if (shape.stroke)
-            addPath(layers, strokeArea(lines, shape.strokeStyle, tolerance), false, *shape.stroke, matrix, view, opacity);
+            addPath(layers, strokeArea(lines, shape.strokeStyle, tolerance), false, *shape.stroke, matrix, view,
+                    opacity);
         if (shape.fill && shape.strokeFirst)
             addPath(layers, lines, shape.evenOdd, *shape.fill, matrix, view, opacity);
     }
 
-    void addPath(std::vector<Layer>& layers, const std::vector<Polyline>& polygons, bool evenOdd, const FigurePaint& paint,
-                 const Matrix& matrix, const Rect& view, double opacity) {
+    void addPath(std::vector<Layer>& layers, const std::vector<Polyline>& polygons, bool evenOdd,
+                 const FigurePaint& paint, const Matrix& matrix, const Rect& view, double opacity) {
         std::optional<Rect> bounds;
         includePoints(bounds, polygons, matrix);
         const Rect area = overlapOf(view, pixelsTouched(bounds.value_or(Rect{})));
@@ -129,13 +134,15 @@ public:
     void lay(Bitmap& target, const Rect& area, std::span<const Layer> layers) const {
         for (const Layer& layer : layers)
             if (const Rect part = overlapOf(area, layer.area); !part.empty())
-                target.draw(make(layer, part), static_cast<int>(part.x - area.x), static_cast<int>(part.y - area.y), layer.opacity);
+                target.draw(make(layer, part), static_cast<int>(part.x - area.x), static_cast<int>(part.y - area.y),
+                            layer.opacity);
     }
 
 private:
     Bitmap make(const Layer& layer, const Rect& area) const {
         if (!layer.paths.empty())
-            return _rasteriser(flatDocument(layer.paths, area), static_cast<int>(area.width), static_cast<int>(area.height));
+            return _rasteriser(flatDocument(layer.paths, area), static_cast<int>(area.width),
+                               static_cast<int>(area.height));
         Bitmap picture = merge(layer.inner, area);
         if (layer.mask.empty())
             return picture;
@@ -150,7 +157,8 @@ private:
     Bitmap merge(std::span<const Layer> layers, const Rect& area) const {
         const Layer& first = layers.front();
         const bool firstCovers = first.opacity == 1 && overlapOf(area, first.area) == area;
-        Bitmap picture = firstCovers ? make(first, area) : Bitmap(static_cast<int>(area.width), static_cast<int>(area.height));
+        Bitmap picture =
+            firstCovers ? make(first, area) : Bitmap(static_cast<int>(area.width), static_cast<int>(area.height));
         lay(picture, area, layers.subspan(firstCovers ? 1 : 0));
         return picture;
     }

@@ -194,16 +194,21 @@ private:
             return shape;
         }
         shape.strokeFirst = style.strokeFirst.value_or(false);
-        shape.strokeStyle = {style.strokeWidth.value_or(1),        style.cap.value_or(LineCap::Butt),
-                             style.join.value_or(LineJoin::Miter), style.miterLimit.value_or(4),
-                             style.dashes.value_or(std::vector<double>{}), style.dashOffset.value_or(0)};
-        shape.fill = paintOf(style.fill.value_or(SvgPaint{SvgPaint::Kind::Solid}), style.fillOpacity.value_or(1), *shape.outline, context);
+        shape.strokeStyle = {style.strokeWidth.value_or(1),
+                             style.cap.value_or(LineCap::Butt),
+                             style.join.value_or(LineJoin::Miter),
+                             style.miterLimit.value_or(4),
+                             style.dashes.value_or(std::vector<double>{}),
+                             style.dashOffset.value_or(0)};
+        shape.fill = paintOf(style.fill.value_or(SvgPaint{SvgPaint::Kind::Solid}), style.fillOpacity.value_or(1),
+                             *shape.outline, context);
         if (style.stroke && shape.strokeStyle.width > 0)
             shape.stroke = paintOf(*style.stroke, style.strokeOpacity.value_or(1), *shape.outline, context);
         return shape;
     }
 
-    std::optional<FigurePaint> paintOf(const SvgPaint& paint, double opacity, const Outline& outline, const PoseContext& context) const {
+    std::optional<FigurePaint> paintOf(const SvgPaint& paint, double opacity, const Outline& outline,
+                                       const PoseContext& context) const {
         switch (paint.kind) {
         case SvgPaint::Kind::None: return std::nullopt;
         case SvgPaint::Kind::Solid: return FigurePaint{paint.color, opacity};

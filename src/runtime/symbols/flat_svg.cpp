@@ -25,7 +25,8 @@ void appendStop(std::string& svg, const Gradient::Stop& stop, double offset) {
 }
 
 void appendGradient(std::string& svg, const Gradient& gradient, const Matrix& toPixels, const std::string& id) {
-    svg += gradient.radial ? R"(<radialGradient cx="0" cy="0" r="1")" : R"(<linearGradient x1="0" y1="0" x2="1" y2="0")";
+    svg +=
+        gradient.radial ? R"(<radialGradient cx="0" cy="0" r="1")" : R"(<linearGradient x1="0" y1="0" x2="1" y2="0")";
     svg += " id=\"" + id + R"(" gradientUnits="userSpaceOnUse" gradientTransform="matrix()";
     // The reader takes a pixel's colour at its top left corner, not at its centre.
     const Matrix m = Matrix::translation(-0.5, -0.5) * toPixels * gradient.matrix;

@@ -95,7 +95,8 @@ void Outline::arcTo(Point radii, double degrees, bool large, bool clockwise, Poi
         return lineTo(end);
 
     // The centre is found where the ellipse is a circle, which grows if it cannot span the two ends.
-    const Matrix fromCircle = Matrix::rotation(toRadians(degrees)) * Matrix::scaling(std::abs(radii.x), std::abs(radii.y));
+    const Matrix fromCircle =
+        Matrix::rotation(toRadians(degrees)) * Matrix::scaling(std::abs(radii.x), std::abs(radii.y));
     const Point from = fromCircle.inverted().apply(pen()), to = fromCircle.inverted().apply(end);
     const double chord = distance(from, to);
     const double radius = std::max(1.0, chord / 2);
@@ -133,7 +134,9 @@ void Outline::addPath(std::string_view data) {
         const Point from = pen();
         const Point origin = kind == command ? Point{} : from;
         const auto point = [&] { return origin + scanner.point(); };
-        const auto mirrored = [&](char a, char b) { return previous == a || previous == b ? from * 2 - control : from; };
+        const auto mirrored = [&](char a, char b) {
+            return previous == a || previous == b ? from * 2 - control : from;
+        };
         switch (kind) {
         case 'M': moveTo(point()); break;
         case 'L': lineTo(point()); break;

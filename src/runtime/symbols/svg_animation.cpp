@@ -6,9 +6,9 @@
 namespace scurrabel {
 namespace {
 
-const std::set<std::string_view> knownAttributes{"id",   "attributeName", "attributeType", "type",     "values",
-                                                 "from", "to",            "keyTimes",      "keySplines", "calcMode",
-                                                 "dur",  "additive",      "repeatCount",   "fill"};
+const std::set<std::string_view> knownAttributes{
+    "id",       "attributeName", "attributeType", "type", "values",   "from",        "to",
+    "keyTimes", "keySplines",    "calcMode",      "dur",  "additive", "repeatCount", "fill"};
 const std::set<std::string_view> steppedAttributes{"href", "display", "visibility", "data-show-frame"};
 
 /// Writes out the numbers that may be left out, so that any two values of one type can be blended.
@@ -93,7 +93,8 @@ void SvgAnimation::readTiming(const SvgAttributes& attributes) {
     if (_keyTimes.empty())
         for (std::size_t i = 0; i < _values.size(); ++i)
             _keyTimes.push_back(static_cast<double>(i) / static_cast<double>(steps));
-    if (_keyTimes.size() != _values.size() || _keyTimes.front() != 0 || !std::is_sorted(_keyTimes.begin(), _keyTimes.end()))
+    if (_keyTimes.size() != _values.size() || _keyTimes.front() != 0 ||
+        !std::is_sorted(_keyTimes.begin(), _keyTimes.end()))
         throw SvgFault("keyTimes must rise from 0, with one time for each value");
 
     if (mode == "spline" && !_discrete) {

@@ -10,9 +10,9 @@ constexpr int deepestNesting = 64;
 /// A frame's number has four digits.
 constexpr int mostFrames = 10000;
 
-const std::set<std::string_view> supportedTags{"g",       "defs",     "use",      "path",           "rect",
-                                               "circle",  "ellipse",  "line",     "polyline",       "polygon",
-                                               "text",    "clipPath", "stop",     "linearGradient", "radialGradient"};
+const std::set<std::string_view> supportedTags{"g",      "defs",     "use",  "path",           "rect",
+                                               "circle", "ellipse",  "line", "polyline",       "polygon",
+                                               "text",   "clipPath", "stop", "linearGradient", "radialGradient"};
 
 bool isAnimation(std::string_view tag) {
     return tag == "animate" || tag == "animateTransform";
@@ -72,7 +72,8 @@ void readTimeline(SvgElement& element) {
     element.isButton = !states.empty();
     if (element.isButton && ((states != "updown" && states != "downup") || element.drawnFrames != 2))
         throw SvgFault("a button needs the states \"up\" and \"down\", and no frames");
-    element.totalFrames = element.isButton ? 2 : frameCount(element.attributes, "data-frames", std::max(element.drawnFrames, 1));
+    element.totalFrames =
+        element.isButton ? 2 : frameCount(element.attributes, "data-frames", std::max(element.drawnFrames, 1));
 }
 
 void copyKept(const SvgElement& element, pugi::xml_node parent, const std::set<const SvgElement*>& kept) {

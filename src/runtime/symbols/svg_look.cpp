@@ -8,13 +8,50 @@ namespace scurrabel {
 namespace {
 
 /// Read where they are needed, or of no effect on the picture.
-const std::set<std::string_view> otherAttributes{
-    "id", "class", "xmlns", "version", "viewBox", "preserveAspectRatio", "overflow",
-    "d", "points", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1", "x2", "y2",
-    "gradientUnits", "gradientTransform", "offset", "stop-color", "stop-opacity",
-    "font-family", "font-size", "font-weight", "text-anchor", "dominant-baseline",
-    "data-name", "data-overhang", "data-frame", "data-hold", "data-frames", "data-state",
-    "data-box", "data-glow", "data-shadow", "data-atlas", "data-density", "data-layout"};
+const std::set<std::string_view> otherAttributes{"id",
+                                                 "class",
+                                                 "xmlns",
+                                                 "version",
+                                                 "viewBox",
+                                                 "preserveAspectRatio",
+                                                 "overflow",
+                                                 "d",
+                                                 "points",
+                                                 "x",
+                                                 "y",
+                                                 "width",
+                                                 "height",
+                                                 "rx",
+                                                 "ry",
+                                                 "cx",
+                                                 "cy",
+                                                 "r",
+                                                 "x1",
+                                                 "y1",
+                                                 "x2",
+                                                 "y2",
+                                                 "gradientUnits",
+                                                 "gradientTransform",
+                                                 "offset",
+                                                 "stop-color",
+                                                 "stop-opacity",
+                                                 "font-family",
+                                                 "font-size",
+                                                 "font-weight",
+                                                 "text-anchor",
+                                                 "dominant-baseline",
+                                                 "data-name",
+                                                 "data-overhang",
+                                                 "data-frame",
+                                                 "data-hold",
+                                                 "data-frames",
+                                                 "data-state",
+                                                 "data-box",
+                                                 "data-glow",
+                                                 "data-shadow",
+                                                 "data-atlas",
+                                                 "data-density",
+                                                 "data-layout"};
 
 template <typename T>
 T choose(std::string_view text, std::initializer_list<std::pair<std::string_view, T>> choices) {
@@ -70,9 +107,11 @@ bool readStyle(SvgStyle& style, std::string_view name, std::string_view text, co
     else if (name == "stroke-dasharray")
         style.dashes = readDashes(text);
     else if (name == "stroke-linecap")
-        style.cap = choose<LineCap>(text, {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
+        style.cap =
+            choose<LineCap>(text, {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
     else if (name == "stroke-linejoin")
-        style.join = choose<LineJoin>(text, {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
+        style.join = choose<LineJoin>(
+            text, {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
     else if (name == "fill-rule")
         style.evenOdd = readFillRule(text);
     else if (name == "clip-rule")

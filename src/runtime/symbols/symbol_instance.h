@@ -103,7 +103,8 @@ public:
 private:
     friend class SymbolLibrary;
 
-    SymbolInstance(std::shared_ptr<const SymbolSources> sources, std::shared_ptr<const Figure> figure, const Matrix& place, std::size_t number);
+    SymbolInstance(std::shared_ptr<const SymbolSources> sources, std::shared_ptr<const Figure> figure,
+                   const Matrix& place, std::size_t number);
 
     std::shared_ptr<const SymbolSources> _sources;
     std::shared_ptr<const Figure> _figure;

@@ -149,7 +149,8 @@ std::optional<SymbolInstance> SymbolLibrary::create(std::string_view className) 
     const auto found = _sources->symbols.find(className);
     if (found == _sources->symbols.end())
         return std::nullopt;
-    return SymbolInstance(_sources, std::make_shared<const Figure>(poseSymbol(*_sources, *found->second.element)), {}, 0);
+    return SymbolInstance(_sources, std::make_shared<const Figure>(poseSymbol(*_sources, *found->second.element)), {},
+                          0);
 }
 
 std::string SymbolLibrary::bundle(const std::vector<std::string>& classNames) const {
