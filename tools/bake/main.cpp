@@ -1,4 +1,5 @@
 #include "bake/pictures/art_commands.h"
+#include "bake/sound/sound_commands.h"
 
 #include <exception>
 #include <iostream>
@@ -21,6 +22,8 @@ constexpr Command commands[] = {
      "--out PNG [--art FOLDER] [--zoom N] [--background RRGGBB] [--hints] [--frame N] [--width PIXELS] "
      "[SYMBOL | PREFIX* | FILE | FOLDER]...",
      runSheetCommand},
+    {"sounds", "--sources FOLDER --cache FOLDER --out BUNDLE", runSoundsCommand},
+    {"unpack", "--bundle BUNDLE --name NAME --out FILE", runUnpackCommand},
 };
 
 } // namespace
