@@ -14,3 +14,22 @@ function(scurrabel_program name folder)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE scurrabel_options ${ARGN})
 endfunction()
+
+# scurrabel_embed(<text files>...): the library scurrabel_data, whose embeddedFiles() gives each file by its name.
+function(scurrabel_embed)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
+    foreach(file ${ARGN})
+        cmake_path(GET file FILENAME name)
+        string(MAKE_C_IDENTIFIER embedded_${name} symbol)
+        add_custom_command(OUTPUT ${folder}/${symbol}.cpp DEPENDS ${file} ${script} COMMENT "Embedding ${name}"
+            COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DSYMBOL=${symbol} -DOUTPUT=${folder}/${symbol}.cpp -P ${script})
+        list(APPEND sources ${folder}/${symbol}.cpp)
+        string(APPEND declarations "std::string_view ${symbol}();\n")
+        string(APPEND entries "{\"${name}\", ${symbol}()}, ")
+    endforeach()
+    file(CONFIGURE OUTPUT ${folder}/index.cpp CONTENT "#include \"host/embedded_files.h\"\n${declarations}
+scurrabel::EmbeddedFiles scurrabel::embeddedFiles() { return {${entries}}; }\n")
+    add_library(scurrabel_data STATIC ${folder}/index.cpp ${sources})
+    target_link_libraries(scurrabel_data PUBLIC scurrabel_options)
+endfunction()

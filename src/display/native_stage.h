@@ -44,6 +44,7 @@ public:
     /// Whether the picture has changed outside a frame since the last `render`.
     bool needsRender = false;
 
+    Point screenSize() const { return _screenSize; }
     void resizeScreen(double width, double height);
     void screenTouch(int id, TouchPhase phase, Point onScreen);
     void key(int keyCode, bool down);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/embedded_files.h"
 #include "host/headless/memory_storage.h"
 #include "host/headless/offscreen_graphics.h"
 #include "host/headless/simulated_audio.h"
 #include "runtime/host.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -24,7 +24,7 @@ struct HeadlessOptions {
     /// Files that stand in front of the application directory's; an absent value hides the file.
     std::map<std::string, std::optional<std::string>, std::less<>> files;
     /// The compiled-in files by name. The game's own are `embeddedFiles()`.
-    std::map<std::string, std::string_view, std::less<>> embedded;
+    EmbeddedFiles embedded;
     /// Hears each line of the log as it is written; without it the lines are kept in `logLines`.
     std::function<void(const std::string&)> log;
 };

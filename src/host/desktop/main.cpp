@@ -1,0 +1,39 @@
+#include "game/start.h"
+#include "host/desktop/desktop_host.h"
+#include "runtime/runtime.h"
+
+#include <cstdio>
+
+namespace scurrabel {
+namespace {
+
+std::filesystem::path dataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/')
+        return std::filesystem::path(data) / "scurrabel";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/scurrabel";
+}
+
+int play() {
+    FolderStorage storage(dataFolder());
+    if (!storage.lock())
+        throw std::runtime_error("Scurrabel is already running");
+    DesktopHost host(storage);
+    const Program program(host);
+    startGame();
+    runtime().setPackageLoaded(1);
+    return host.run();
+}
+
+} // namespace
+} // namespace scurrabel
+
+int main() {
+    try {
+        return scurrabel::play();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
