@@ -29,8 +29,8 @@ std::string userLanguage() {
 } // namespace
 
 DesktopHost::DesktopHost(Storage& storage)
-    : _storage(storage), _device{.language = userLanguage()}, _window(title, {_device.screenWidth, _device.screenHeight}),
-      _typeface(openTypeface(*this)) {
+    : _storage(storage), _device{.language = userLanguage()},
+      _window(title, {_device.screenWidth, _device.screenHeight}), _typeface(openTypeface(*this)) {
     if (!_window.graphics().available())
         throw std::runtime_error(concat("The window cannot be drawn in: ", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.handle(), _device.screenWidth / 4, _device.screenHeight / 4);
@@ -103,7 +103,8 @@ double DesktopHost::elapsed() const {
 }
 
 double DesktopHost::wallClock() const {
-    return std::floor(std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count());
+    return std::floor(
+        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 std::uint64_t DesktopHost::randomSeed() const {

@@ -29,7 +29,10 @@ std::optional<DeviceInfo> deviceProfile(std::string_view name) {
     if (name == "android")
         return DeviceInfo{.version = "AND 1.0", .os = "Linux"};
     if (name == "browser")
-        return DeviceInfo{.playerType = PlayerType::Browser, .version = "WEB 1.0", .os = "Web", .installedVersion = "",
+        return DeviceInfo{.playerType = PlayerType::Browser,
+                          .version = "WEB 1.0",
+                          .os = "Web",
+                          .installedVersion = "",
                           .programAddress = "https://games.example/scurrabel/"};
     return std::nullopt;
 }
@@ -79,7 +82,8 @@ bool HeadlessHost::openUrl(const std::string& address) {
 }
 
 int HeadlessHost::timesLogged(std::string_view text) const {
-    return static_cast<int>(std::count_if(logLines.begin(), logLines.end(), [&](const auto& line) { return contains(line, text); }));
+    return static_cast<int>(
+        std::count_if(logLines.begin(), logLines.end(), [&](const auto& line) { return contains(line, text); }));
 }
 
 } // namespace scurrabel

@@ -16,11 +16,14 @@ constexpr double samplesPerMillisecond = 44.1;
 class SimulatedVoice : public Voice {
 public:
     SimulatedVoice(const double& clock, double clipLength, std::shared_ptr<SimulatedAudio::Playing> record)
-        : _clock(clock), _startedAt(clock), _length(std::max(clipLength - record->start, 1.0)), _record(std::move(record)) {}
+        : _clock(clock), _startedAt(clock), _length(std::max(clipLength - record->start, 1.0)),
+          _record(std::move(record)) {}
     ~SimulatedVoice() override { _record->sounding = false; }
 
     void setTransform(SoundTransform transform) override { _record->transform = transform; }
-    double position() const override { return _record->start + (finished() ? _length : std::fmod(_clock - _startedAt, _length)); }
+    double position() const override {
+        return _record->start + (finished() ? _length : std::fmod(_clock - _startedAt, _length));
+    }
     bool finished() const override { return _clock - _startedAt >= _length * std::max(_record->loops, 1); }
 
 private:
@@ -36,7 +39,8 @@ public:
         : _audio(audio), _clock(clock), _name(std::move(name)), _length(length) {}
 
     std::unique_ptr<Voice> play(double start, int loops, SoundTransform transform) override {
-        _audio.played.push_back(std::make_shared<SimulatedAudio::Playing>(SimulatedAudio::Playing{_name, start, loops, transform}));
+        _audio.played.push_back(
+            std::make_shared<SimulatedAudio::Playing>(SimulatedAudio::Playing{_name, start, loops, transform}));
         return std::make_unique<SimulatedVoice>(_clock, _length, _audio.played.back());
     }
 

@@ -47,7 +47,8 @@ public:
     }
 
 private:
-    template <class Value> void set(CURLoption option, Value value) {
+    template <class Value>
+    void set(CURLoption option, Value value) {
         _configured = _configured && curl_easy_setopt(_easy.get(), option, value) == CURLE_OK;
     }
 

@@ -30,7 +30,8 @@ bool writeAll(int file, std::string_view bytes) {
 
 } // namespace
 
-FolderStorage::FolderStorage(std::filesystem::path folder) : _folder(std::move(folder)), _descriptor(openFolder(_folder)) {}
+FolderStorage::FolderStorage(std::filesystem::path folder)
+    : _folder(std::move(folder)), _descriptor(openFolder(_folder)) {}
 
 FolderStorage::~FolderStorage() {
     if (_descriptor >= 0)
@@ -59,7 +60,8 @@ bool FolderStorage::write(const std::string& name, std::string_view bytes) {
 
 bool FolderStorage::rename(const std::string& from, const std::string& to) {
     // Some file systems cannot sync a folder, and say so with EINVAL.
-    return renameat(_descriptor, from.c_str(), _descriptor, to.c_str()) == 0 && (fsync(_descriptor) == 0 || errno == EINVAL);
+    return renameat(_descriptor, from.c_str(), _descriptor, to.c_str()) == 0 &&
+           (fsync(_descriptor) == 0 || errno == EINVAL);
 }
 
 } // namespace scurrabel

@@ -46,7 +46,8 @@ private:
 
 class SdlAudio::MixerVoice : public Voice {
 public:
-    MixerVoice(SdlAudio& audio, int channel, std::shared_ptr<Clip> clip, double start, int loops, SoundTransform transform)
+    MixerVoice(SdlAudio& audio, int channel, std::shared_ptr<Clip> clip, double start, int loops,
+               SoundTransform transform)
         : _audio(audio), _channel(channel), _clip(std::move(clip)), _start(std::max(start, 0.0)), _loops(loops),
           _transform(transform) {
         _audio._voices[channel] = this;
@@ -73,7 +74,9 @@ public:
         _transform = transform;
         if (!_stretch)
             return;
-        const auto level = [](double share, int full) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0, 1.0) * full)); };
+        const auto level = [](double share, int full) {
+            return static_cast<Uint8>(std::lround(std::clamp(share, 0.0, 1.0) * full));
+        };
         Mix_Volume(_channel, level(transform.volume, MIX_MAX_VOLUME));
         Mix_SetPanning(_channel, level(1 - transform.pan, 255), level(1 + transform.pan, 255));
     }

@@ -26,8 +26,10 @@ SdlGraphics::SdlGraphics(Renderer renderer) : _renderer(std::move(renderer)) {
 
 std::unique_ptr<GpuTexture> SdlGraphics::createTexture(const Bitmap& bitmap) {
     auto texture = std::make_unique<SdlTexture>();
-    texture->handle.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
-    if (!texture->handle || SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels().data(), bitmap.width() * 4) != 0)
+    texture->handle.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            bitmap.width(), bitmap.height()));
+    if (!texture->handle ||
+        SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels().data(), bitmap.width() * 4) != 0)
         throw std::runtime_error(SDL_GetError());
     SDL_SetTextureBlendMode(texture->handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
@@ -43,7 +45,8 @@ void SdlGraphics::beginFrame(Color background) {
 
 void SdlGraphics::clip(const Rect& area) {
     const auto whole = [](double value) { return static_cast<int>(roundHalfUp(value)); };
-    const SDL_Rect rect{whole(area.x), whole(area.y), whole(area.right()) - whole(area.x), whole(area.bottom()) - whole(area.y)};
+    const SDL_Rect rect{whole(area.x), whole(area.y), whole(area.right()) - whole(area.x),
+                        whole(area.bottom()) - whole(area.y)};
     SDL_RenderSetClipRect(renderer(), &rect);
 }
 

@@ -36,7 +36,8 @@ public:
     }
 
     Bitmap render(const std::string& line, int size) override {
-        return _font ? toBitmap(Surface(TTF_RenderUTF8_Blended(atSize(size), line.c_str(), {255, 255, 255, 255}))) : Bitmap();
+        return _font ? toBitmap(Surface(TTF_RenderUTF8_Blended(atSize(size), line.c_str(), {255, 255, 255, 255})))
+                     : Bitmap();
     }
 
 private:

@@ -88,7 +88,8 @@ Point SdlWindow::toScreen(double across, double down) const {
     const ImageSize output = outputSize();
     const Rect area = screenArea();
     const Point screen = nativeStage().screenSize();
-    return {(across * output.width - area.x) * screen.x / area.width, (down * output.height - area.y) * screen.y / area.height};
+    return {(across * output.width - area.x) * screen.x / area.width,
+            (down * output.height - area.y) * screen.y / area.height};
 }
 
 Point SdlWindow::mouseToScreen(int x, int y) const {
@@ -102,7 +103,8 @@ void SdlWindow::handleInput(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-            nativeStage().screenTouch(mouseFinger, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+            nativeStage().screenTouch(mouseFinger,
+                                      event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                                       mouseToScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
@@ -125,7 +127,9 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
     // A touch pad reports fingers too, but their places are not places on the screen.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
-    const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began : finger.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+    const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : finger.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                           : TouchPhase::Moved;
     nativeStage().screenTouch(static_cast<int>(finger.fingerId & SDL_MAX_SINT32), phase, toScreen(finger.x, finger.y));
 }
 
