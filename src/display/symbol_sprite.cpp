@@ -45,8 +45,12 @@ std::shared_ptr<TextField> textFieldOf(const SymbolInstance& instance) {
     const SymbolText& text = instance.text;
     const Rect box = instance.bounds();
     return make<TextField>(box.width, box.height, text.text,
-                           TextStyle{.fontName = text.fontName, .fontSize = text.fontSize, .color = text.color,
-                                     .hAlign = toAlign(text.align), .autoScale = true, .filters = text.filters});
+                           TextStyle{.fontName = text.fontName,
+                                     .fontSize = text.fontSize,
+                                     .color = text.color,
+                                     .hAlign = toAlign(text.align),
+                                     .autoScale = true,
+                                     .filters = text.filters});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "bake/pictures/art_commands.h"
+#include "bake/pictures/build_commands.h"
 #include "bake/sound/sound_commands.h"
 
 #include <exception>
@@ -22,6 +23,7 @@ constexpr Command commands[] = {
      "--out PNG [--art FOLDER] [--zoom N] [--background RRGGBB] [--hints] [--frame N] [--width PIXELS] "
      "[SYMBOL | PREFIX* | FILE | FOLDER]...",
      runSheetCommand},
+    {"pictures", "--assets FOLDER --cache FOLDER --sounds BUNDLE --out FOLDER", runPicturesCommand},
     {"sounds", "--sources FOLDER --cache FOLDER --out BUNDLE", runSoundsCommand},
     {"unpack", "--bundle BUNDLE --name NAME --out FILE", runUnpackCommand},
 };

@@ -2,8 +2,6 @@
 
 #include "runtime/symbols/svg_document.h"
 
-#include <algorithm>
-
 namespace scurrabel {
 namespace {
 
@@ -26,7 +24,7 @@ bool FigureInstance::isHint() const {
 }
 
 std::optional<Rect> measureFigure(const Figure& figure, const Matrix& matrix, Measure measure) {
-    if (figure.instance && figure.instance->hint && (figure.cut() || measure != Measure::Paint))
+    if (figure.instance && figure.instance->hint && measure != Measure::Paint)
         return matrix.apply(*figure.instance->hint);
     if (figure.shape)
         return measureShape(*figure.shape, matrix, measure);
@@ -36,21 +34,17 @@ std::optional<Rect> measureFigure(const Figure& figure, const Matrix& matrix, Me
         const Matrix childMatrix = matrix * child.matrix;
         std::optional<Rect> part = measureFigure(child, childMatrix, measure);
         if (part && child.clip)
-            part = overlapOf(*part, measureClip(child, childMatrix));
-        if (part && !(child.clip && part->empty()))
+            part = part->intersection(measureClip(child, childMatrix));
+        if (part && !((child.clip || child.cut()) && part->empty()))
             bounds = bounds ? bounds->united(*part) : part;
     }
+    if (bounds && figure.cut())
+        return bounds->intersection(matrix.apply(*figure.cut()));
     return bounds;
 }
 
 Rect measureClip(const Figure& figure, const Matrix& matrix) {
     return measureFigure(*figure.clip, matrix * figure.clip->matrix, Measure::Outlines).value_or(Rect{});
-}
-
-Rect overlapOf(const Rect& a, const Rect& b) {
-    const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    return {left, top, std::max(std::min(a.right(), b.right()) - left, 0.0),
-            std::max(std::min(a.bottom(), b.bottom()) - top, 0.0)};
 }
 
 } // namespace scurrabel

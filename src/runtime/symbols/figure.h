@@ -81,7 +81,5 @@ enum class Measure { Outlines, WithStrokes, Paint };
 std::optional<Rect> measureFigure(const Figure& figure, const Matrix& matrix, Measure measure);
 /// The bounds of the figure's clip path, mapped in the same way. It must have one.
 Rect measureClip(const Figure& figure, const Matrix& matrix);
-/// Without area where the two do not meet.
-Rect overlapOf(const Rect& a, const Rect& b);
 
 } // namespace scurrabel

@@ -63,7 +63,7 @@ public:
             addPath(group.mask, {corners}, false, {}, matrix, view, 1);
             inside = areaOf(group.mask);
         }
-        addChildren(group.inner, figure, matrix, overlapOf(view, inside), opacity);
+        addChildren(group.inner, figure, matrix, view.intersection(inside), opacity);
         addGroup(layers, std::move(group));
     }
 
@@ -113,7 +113,7 @@ private:
                  const FigurePaint& paint, const Matrix& matrix, const Rect& view, double opacity) {
         std::optional<Rect> bounds;
         includePoints(bounds, polygons, matrix);
-        const Rect area = overlapOf(view, pixelsTouched(bounds.value_or(Rect{})));
+        const Rect area = view.intersection(pixelsTouched(bounds.value_or(Rect{})));
         if (area.empty())
             return;
         if (layers.empty() || layers.back().paths.empty())
@@ -133,7 +133,7 @@ public:
     /// `target` stands for `area`.
     void lay(Bitmap& target, const Rect& area, std::span<const Layer> layers) const {
         for (const Layer& layer : layers)
-            if (const Rect part = overlapOf(area, layer.area); !part.empty())
+            if (const Rect part = area.intersection(layer.area); !part.empty())
                 target.draw(make(layer, part), static_cast<int>(part.x - area.x), static_cast<int>(part.y - area.y),
                             layer.opacity);
     }
@@ -156,7 +156,7 @@ private:
 
     Bitmap merge(std::span<const Layer> layers, const Rect& area) const {
         const Layer& first = layers.front();
-        const bool firstCovers = first.opacity == 1 && overlapOf(area, first.area) == area;
+        const bool firstCovers = first.opacity == 1 && area.intersection(first.area) == area;
         Bitmap picture =
             firstCovers ? make(first, area) : Bitmap(static_cast<int>(area.width), static_cast<int>(area.height));
         lay(picture, area, layers.subspan(firstCovers ? 1 : 0));

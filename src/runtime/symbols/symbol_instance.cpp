@@ -56,7 +56,7 @@ struct Placement {
         Placement inner{matrix * figure.matrix, alpha * figure.opacity, window};
         if (figure.clip) {
             const Rect clip = measureClip(figure, inner.matrix);
-            inner.window = overlapOf(clip, window.value_or(clip));
+            inner.window = clip.intersection(window.value_or(clip));
         }
         return inner;
     }
@@ -149,6 +149,10 @@ std::optional<SymbolInstance> SymbolInstance::childByName(std::string_view child
 
 std::optional<Rect> SymbolInstance::hint() const {
     return _figure->instance->hint;
+}
+
+std::optional<Rect> SymbolInstance::cut() const {
+    return _figure->cut();
 }
 
 Rect SymbolInstance::bounds(Strokes strokes) const {

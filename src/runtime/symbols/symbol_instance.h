@@ -83,12 +83,14 @@ public:
 
     /// The rectangle of the current frame's hint, in the instance's own coordinates.
     std::optional<Rect> hint() const;
+    /// The hint, unless the picture may overhang it.
+    std::optional<Rect> cut() const;
     /// In the instance's own coordinates. A hint stands for the whole picture, and a text field measures as its box.
     Rect bounds(Strokes strokes = Strokes::Included) const;
     /// The size in the parent, with strokes and scale but without the rotation.
     double width() const { return bounds().width * std::abs(scaleX); }
     double height() const { return bounds().height * std::abs(scaleY); }
-    /// Holds all that `draw` touches, which is more than `bounds` where the picture overhangs its hint.
+    /// Holds all that `draw` touches, which may be less than a hint or, with an overhang, more.
     Rect drawnBounds() const;
     /// From the instance's own coordinates to its parent's.
     Matrix matrix() const;

@@ -2,6 +2,7 @@
 
 #include "bake/files.h"
 #include "bake/parallel.h"
+#include "runtime/symbols/svg_values.h"
 
 #include <algorithm>
 
@@ -87,6 +88,15 @@ std::string frameName(const std::string& className, int frame) {
 void checkSymbols(const SymbolLibrary& library, const std::vector<SymbolInfo>& symbols) {
     const std::vector<SymbolInfo> all = library.symbols();
     runInParallel(symbols.size(), [&](std::size_t index) { checkSymbol(library, symbols[index], all); });
+}
+
+void checkRequired(std::string_view list, const std::set<std::string>& shipped) {
+    std::vector<std::string> problems;
+    for (const std::string_view line : splitSvgList(list, '\n'))
+        for (const std::string_view name : splitSvgList(line.substr(0, line.find('#')), ' '))
+            if (!shipped.contains(std::string(name)))
+                problems.push_back("required.txt: " + std::string(name) + " is no baked picture, layout or sound");
+    failOnProblems(problems);
 }
 
 } // namespace scurrabel

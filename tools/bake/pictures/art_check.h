@@ -3,6 +3,7 @@
 #include "runtime/symbols/symbol_library.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,7 @@ std::string frameName(const std::string& className, int frame);
 /// Poses every frame of these symbols and checks that the game will find what it expects of them. Throws a
 /// `BakeError` that lists all problems.
 void checkSymbols(const SymbolLibrary& library, const std::vector<SymbolInfo>& symbols);
+/// Throws a `BakeError` for the names of `list` that are not shipped. It has one a line, and comments after "#".
+void checkRequired(std::string_view list, const std::set<std::string>& shipped);
 
 } // namespace scurrabel

@@ -53,11 +53,14 @@ std::vector<stbrp_rect> assignSlots(std::vector<Entry>& entries) {
     std::map<std::pair<int, std::string_view>, std::size_t> known;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Bitmap& picture = entries[index].baked.picture;
-        const std::string_view bytes(reinterpret_cast<const char*>(picture.pixels().data()), picture.pixels().size_bytes());
+        const std::string_view bytes(reinterpret_cast<const char*>(picture.pixels().data()),
+                                     picture.pixels().size_bytes());
         const auto [found, isNew] = known.emplace(std::pair(picture.width(), bytes), slots.size());
         entries[index].slot = found->second;
         if (isNew)
-            slots.push_back({.id = static_cast<int>(index), .w = picture.width() + 2 * extrusion, .h = picture.height() + 2 * extrusion});
+            slots.push_back({.id = static_cast<int>(index),
+                             .w = picture.width() + 2 * extrusion,
+                             .h = picture.height() + 2 * extrusion});
     }
     return slots;
 }
@@ -89,7 +92,8 @@ std::optional<Packing> packTightly(const std::vector<stbrp_rect>& slots) {
     return best;
 }
 
-[[noreturn]] void failOverflow(const std::string& name, const std::vector<Entry>& entries, const std::vector<stbrp_rect>& slots) {
+[[noreturn]] void failOverflow(const std::string& name, const std::vector<Entry>& entries,
+                               const std::vector<stbrp_rect>& slots) {
     std::map<std::string, double> shares;
     for (const stbrp_rect& slot : slots)
         shares[entries[slot.id].symbol->className] += 100.0 * slot.w * slot.h / (largestAtlasSide * largestAtlasSide);

@@ -27,13 +27,15 @@ BakedFrame bakeFrame(const SymbolInstance& instance, double density) {
     const Rect hint = instance.hint().value();
     const Point size{hint.width * density, hint.height * density};
     const Point texels{std::ceil(size.x - roundingNoise), std::ceil(size.y - roundingNoise)};
-    const Matrix toTexels = Matrix::scaling(texels.x / hint.width, texels.y / hint.height) * Matrix::translation(-hint.x, -hint.y);
+    const Matrix toTexels =
+        Matrix::scaling(texels.x / hint.width, texels.y / hint.height) * Matrix::translation(-hint.x, -hint.y);
 
     const Rect drawn = toTexels.apply(instance.drawnBounds());
     if (std::max(drawn.width, drawn.height) > largestAtlasSide)
         throw BakeError(instance.className + " is larger than an atlas");
     const Point corner{std::floor(drawn.x) - 1, std::floor(drawn.y) - 1};
-    Bitmap canvas(static_cast<int>(std::ceil(drawn.right()) + 1 - corner.x), static_cast<int>(std::ceil(drawn.bottom()) + 1 - corner.y));
+    Bitmap canvas(static_cast<int>(std::ceil(drawn.right()) + 1 - corner.x),
+                  static_cast<int>(std::ceil(drawn.bottom()) + 1 - corner.y));
     instance.draw(canvas, Matrix::translation(-corner.x, -corner.y) * toTexels);
 
     const Rect visible = canvas.visibleBounds();

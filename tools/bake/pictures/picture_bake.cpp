@@ -33,7 +33,8 @@ std::vector<std::string> classesIn(const SymbolLibrary& library, std::string_vie
     return classNames;
 }
 
-std::string cacheInputs(std::string_view product, const SymbolLibrary& library, const std::vector<std::string>& classNames) {
+std::string cacheInputs(std::string_view product, const SymbolLibrary& library,
+                        const std::vector<std::string>& classNames) {
     std::string inputs = PICTURE_CODE_HASH " " + std::string(product);
     for (const std::string& className : classNames)
         inputs += " " + className;
@@ -41,7 +42,8 @@ std::string cacheInputs(std::string_view product, const SymbolLibrary& library, 
 }
 
 /// Gives the bytes that the atlas takes as a texture.
-std::size_t writeAtlas(const std::string& name, const SymbolLibrary& library, const fs::path& appFolder, const BakeCache& cache) {
+std::size_t writeAtlas(const std::string& name, const SymbolLibrary& library, const fs::path& appFolder,
+                       const BakeCache& cache) {
     const std::vector<std::string> classNames = classesIn(library, name);
     const std::optional<Bundle> files = Bundle::parse(cache.fetch(cacheInputs(name, library, classNames), [&] {
         std::vector<SymbolInfo> symbols;
@@ -61,7 +63,8 @@ std::size_t writeAtlas(const std::string& name, const SymbolLibrary& library, co
     return std::stoul(*files->find("bytes"));
 }
 
-void writeLonePicture(const LonePicture& picture, const SymbolLibrary& library, const fs::path& appFolder, const BakeCache& cache) {
+void writeLonePicture(const LonePicture& picture, const SymbolLibrary& library, const fs::path& appFolder,
+                      const BakeCache& cache) {
     writeFile(appFolder / picture.path, cache.fetch(cacheInputs(picture.path, library, {picture.className}), [&] {
         const SymbolInstance instance = *library.create(picture.className);
         const Rect bounds = instance.bounds();

@@ -1,0 +1,48 @@
+#include "bake/pictures/build_commands.h"
+
+#include "bake/arguments.h"
+#include "bake/files.h"
+#include "bake/pictures/art_check.h"
+#include "bake/pictures/picture_bake.h"
+#include "host/sdl/svg.h"
+#include "runtime/bundle.h"
+
+namespace scurrabel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every symbol of the game, checked. Symbols that are compiled from other sources join `files` here, as SVG text.
+SymbolLibrary loadSymbols(const fs::path& assets) {
+    const std::vector<SymbolFile> files = readSymbolFiles(assets / "art");
+    const SymbolLibrary library(files, rasteriseSvg);
+    failOnProblems(library.problems());
+    checkSymbols(library, library.symbols());
+    return library;
+}
+
+std::vector<std::string> soundsIn(const fs::path& path) {
+    const std::optional<Bundle> sounds = Bundle::parse(readFile(path));
+    if (!sounds)
+        throw BakeError(path.string() + ": not a bundle");
+    return sounds->names();
+}
+
+} // namespace
+
+void runPicturesCommand(std::span<char*> words) {
+    const Arguments arguments(words, {"--assets", "--cache", "--sounds", "--out"});
+    const fs::path assets = arguments.text("--assets");
+    const SymbolLibrary library = loadSymbols(assets);
+
+    std::set<std::string> shipped =
+        bakePictures(library, arguments.text("--out"), BakeCache(arguments.text("--cache")));
+    for (const SymbolInfo& symbol : library.symbols())
+        if (!symbol.layout.empty())
+            shipped.insert(symbol.className);
+    for (const std::string& sound : soundsIn(arguments.text("--sounds")))
+        shipped.insert(sound);
+    checkRequired(readFile(assets / "required.txt"), shipped);
+}
+
+} // namespace scurrabel
