@@ -1,0 +1,123 @@
+#pragma once
+
+#include "framework/addons_events.h"
+#include "framework/frame_delays.h"
+#include "framework/loaders.h"
+#include "framework/platform_tests.h"
+#include "framework/viewport.h"
+#include "runtime/event_dispatcher.h"
+#include "runtime/program.h"
+
+namespace scurrabel {
+
+class Glimmet;
+class NativeStage;
+class Preroll;
+class Store;
+class ZelkinDevicesModule;
+class ZelkinGameFrameworkAbstractAtlasDepositary;
+class ZelkinTraceModule;
+struct FrameworkConfiguration;
+
+/// The platform layer: the framework's one point of contact with the device and the GPU display list. It announces
+/// `ZelkinGameFrameworkAddonsEvents`.
+class ZelkinGameFrameworkAddons : public EventDispatcher, public PlatformTests, public Viewport, public Loaders {
+public:
+    static constexpr std::string_view version = "1.0.2";
+    static constexpr std::string_view ANDROID = "android";
+    static constexpr std::string_view IOS = "ios";
+    static constexpr std::string_view WEB = "web";
+
+    static ZelkinGameFrameworkAddons& instance() { return Program::singleton<ZelkinGameFrameworkAddons>(); }
+    ~ZelkinGameFrameworkAddons() override;
+
+    /// For the facade, which calls each once and in this order.
+    void ini(const FrameworkConfiguration& configuration);
+    void setGlimmet(Glimmet& glimmet);
+    /// Takes the preroll screen away, also one that is still loading. Its border stays.
+    void clearPreroll();
+
+    static NativeStage& stage();
+    /// Null until the facade has made it.
+    Glimmet* glimmet() const;
+    /// `ANDROID`, `IOS` or `WEB`.
+    std::string_view os() const { return _stOs; }
+
+    /// The application's id in lower case.
+    const std::string& app_name() const { return _stAppName; }
+    const std::string& app_version() const { return _stAppVersion; }
+    /// The text of a top-level element of the application descriptor; empty when there is none.
+    std::string getAppProperty(std::string_view name) const;
+    const std::string& more_games_url() const { return _stUrl; }
+    /// The language of the addons' own phrases.
+    static const std::string& language();
+    static void setLanguage(std::string_view language);
+    const Bitmap* iconBitmapData() const { return icon ? &*icon : nullptr; }
+
+    /// Runs the action after so many frames of the GPU display list, 0 counting as 1. None is counted before the
+    /// context exists or while the list is stopped.
+    void delay(const Owner& owner, int frames, std::function<void()> action);
+    /// The same in frames of the native stage.
+    void delayNative(const Owner& owner, int frames, std::function<void()> action);
+
+    /// The addons store; a key that is absent reads as null.
+    const Json& getLocalStore(std::string_view name) const;
+    /// Saves at once, and tells whether that worked.
+    bool setLocalStore(std::string_view name, const Json& value);
+
+    /// The scale of the assets, which is 1 on every device; what would suit the device is only logged.
+    double getScale(bool rebuild = false) const;
+    /// Puts the scale's folder name in place of every "@".
+    std::string getPathByScale(std::string path, bool rebuild = false) const;
+    static XmlDocument getAtlasXMLbyScale(XmlDocument xml) { return xml; }
+    static void traceMemory();
+
+    /// Opens an http or https address in the user's browser.
+    static void getUrl(const std::string& url);
+    /// The hook for usage tracking. Nothing is recorded or sent.
+    static void trackEvent(std::string_view /*action*/) {}
+    static void ambilight() {}
+
+    // The modules, each made at its first use.
+    static ZelkinTraceModule& trace_module();
+    static ZelkinDevicesModule& devices();
+    /// Rasterises the program's own symbols. It exists from `ini` on.
+    ZelkinGameFrameworkAbstractAtlasDepositary& depositary() const { return *_depositary; }
+
+    bool debug = false;
+    /// The build's label.
+    std::string game_type;
+    std::optional<Bitmap> icon;
+
+private:
+    friend class Program;
+    ZelkinGameFrameworkAddons();
+
+    void startModules();
+    void listenToDevice();
+    void onContextCreated();
+    void followDevice();
+    void followWindow();
+    void countReadyStep();
+
+    XmlDocument _xmlApp;
+    FrameDelays _delays;
+    FrameDelays _nativeDelays;
+    std::string _stUrl;
+    Store* _so = nullptr;
+    std::string _stAppName;
+    std::string _stAppVersion;
+    std::shared_ptr<ZelkinGameFrameworkAbstractAtlasDepositary> _depositary;
+    std::string_view _stOs;
+    Glimmet* _glimmet = nullptr;
+    std::unique_ptr<Preroll> _preroll;
+    bool _hadContext = false;
+    /// How many of the preroll, its border and the GPU context are there.
+    unsigned _nBorder = 0;
+};
+
+inline ZelkinGameFrameworkAddons& addons() {
+    return ZelkinGameFrameworkAddons::instance();
+}
+
+} // namespace scurrabel
