@@ -163,6 +163,13 @@ constexpr Id getCorrectPlInterfaceId(Id id) {
 
 } // namespace GameIDs
 
+/// What the names of pictures and layouts have in front of a view's class name.
+constexpr std::string_view assetPrefix = "Asset";
+
+constexpr std::string_view withoutAssetPrefix(std::string_view name) {
+    return name.starts_with(assetPrefix) ? name.substr(assetPrefix.size()) : name;
+}
+
 /// The five modes, without `None`.
 constexpr std::array allModes{ModeId::Strike, ModeId::Borov, ModeId::Fly, ModeId::Trolley, ModeId::Ghost};
 

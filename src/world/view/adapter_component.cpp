@@ -1,0 +1,13 @@
+#include "world/view/adapter_component.h"
+
+#include "world/controller/managers/screens_manager.h"
+#include "world/view/composite_view.h"
+
+namespace scurrabel {
+
+void AdapterComponent::request() const {
+    for (ViewPtr& view : ScreensManager::getCompletedScreenElements(_composite.id))
+        _composite.add(std::move(view));
+}
+
+} // namespace scurrabel
