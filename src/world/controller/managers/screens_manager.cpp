@@ -21,7 +21,7 @@ std::vector<ViewPtr> ScreensManager::getCompletedScreenElements(std::string_view
 }
 
 Textures ScreensManager::getGameElementFrames(std::string_view className) {
-    return framework().depositary().getTextures(assetName(className), GameDepositary::NAME);
+    return framework().depositary().getTextures(GameDepositary::NAME, assetName(className));
 }
 
 std::shared_ptr<MovieClip> ScreensManager::getGameElementMCByName(std::string_view className) {

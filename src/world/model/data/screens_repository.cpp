@@ -1,7 +1,6 @@
 #include "world/model/data/screens_repository.h"
 
 #include "framework/depositary/depositary_manager.h"
-#include "framework/depositary/virtual/virtual_display_object.h"
 #include "framework/framework.h"
 #include "runtime/runtime.h"
 #include "world/controller/element_controllers.h"
@@ -20,25 +19,25 @@ using ScreensRepository::ChildKind;
 constexpr double pressedButtonScale = 0.95;
 
 ViewPtr makeTextField(const VirtualDisplayObject& node) {
-    TextStyle style{.fontName = node.fontName,
-                    .fontSize = node.fontSize,
-                    .color = node.fontColor,
-                    .hAlign = toAlign(node.fontAlign),
+    TextStyle style{.fontName = node.fontName(),
+                    .fontSize = node.fontSize(),
+                    .color = node.fontColor(),
+                    .hAlign = toAlign(node.fontAlign()),
                     .autoScale = true};
-    if (!node.filters.empty())
-        style.filters = {node.filters.front()};
-    auto field = make<TextFieldGame>(std::trunc(node.width), std::trunc(node.height), node.text, std::move(style));
-    field->name = node.name;
+    if (const auto filters = node.fontFilters(); !filters.empty())
+        style.filters = {filters.front()};
+    auto field = make<TextFieldGame>(std::trunc(node.width()), std::trunc(node.height()), node.text().value_or(""), std::move(style));
+    field->name = node.name();
     return field;
 }
 
 ViewPtr makeButton(const VirtualDisplayObject& node, const TexturePtr& picture) {
     auto button = make<ButtonGame>(picture);
     button->scaleWhenDown = pressedButtonScale;
-    button->scaleX = node.scaleX;
-    button->scaleY = node.scaleY;
-    button->rotation = toRadians(node.rotation);
-    button->name = node.name;
+    button->scaleX = node.scaleX();
+    button->scaleY = node.scaleY();
+    button->rotation = toRadians(node.rotation());
+    button->name = node.name();
     return button;
 }
 
@@ -50,11 +49,11 @@ ViewSetup setupFor(std::string_view viewName) {
 }
 
 ViewPtr makeElement(const VirtualDisplayObject& node, Textures frames) {
-    const Imports::Class* viewClass = Imports::get().findForLayout(node.className);
+    const Imports::Class* viewClass = Imports::get().findForLayout(node.className());
     if (!viewClass)
         return nullptr;
     auto element = viewClass->factory(setupFor(viewClass->name));
-    element->rotation = toRadians(node.rotation);
+    element->rotation = toRadians(node.rotation());
     element->content = make<MovieClip>(std::move(frames));
     return element;
 }
@@ -62,7 +61,7 @@ ViewPtr makeElement(const VirtualDisplayObject& node, Textures frames) {
 ViewPtr makeView(const VirtualDisplayObject& node, ChildKind kind) {
     if (kind == ChildKind::TextField)
         return makeTextField(node);
-    Textures frames = ScreensManager::getGameElementFrames(node.className);
+    Textures frames = ScreensManager::getGameElementFrames(node.className());
     if (frames.empty())
         return nullptr;
     return kind == ChildKind::Button ? makeButton(node, frames.front()) : makeElement(node, std::move(frames));
@@ -80,24 +79,24 @@ ChildKind ScreensRepository::kindOfChild(std::string_view instanceName, std::str
 
 std::vector<ViewPtr> ScreensRepository::getRasteredObject(std::string_view className) {
     trace("Building layout", className);
-    const VirtualDisplayObject* layout = framework().depositary().getVirtualDisplayObjectByName(className);
+    const auto layout = framework().depositary().getVirtualDisplayObjectByName(className);
     if (!layout)
         return {};
 
     std::vector<ViewPtr> views;
-    views.reserve(layout->children.size());
-    for (const VirtualDisplayObject& node : layout->children) {
-        const ChildKind kind = kindOfChild(node.name, node.className);
+    views.reserve(layout->childrens().size());
+    for (const VirtualDisplayObject& node : layout->childrens()) {
+        const ChildKind kind = kindOfChild(node.name(), node.className());
         if (kind == ChildKind::Skipped)
             continue;
         ViewPtr view = makeView(node, kind);
         if (!view) {
-            trace("Warning.", className, "skips its child", node.name, "for want of the class or the pictures of",
-                  node.className);
+            trace("Warning.", className, "skips its child", node.name(), "for want of the class or the pictures of",
+                  node.className());
             continue;
         }
-        view->id = node.name;
-        view->display().moveTo({node.x, node.y});
+        view->id = node.name();
+        view->display().moveTo({node.x(), node.y()});
         views.push_back(std::move(view));
     }
     return views;

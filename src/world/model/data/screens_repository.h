@@ -4,8 +4,6 @@
 
 namespace scurrabel {
 
-class VirtualDisplayObject;
-
 /// The screen builder, which turns the children of a gameplay layout into views.
 namespace ScreensRepository {
 

@@ -35,9 +35,7 @@ public:
     void create(bool, Sprite* ownContainer) override {
         createAfterAddedToStage = false;
         ComponentView::create(true, ownContainer);
-        // Index 1 would lift a popup's own bottom child above its first button.
-        if (needRegister)
-            GameUtils::bringToBack(*this);
+        GameUtils::bringToBack(*this);
     }
 };
 
