@@ -24,6 +24,7 @@ constexpr Command commands[] = {
      "[SYMBOL | PREFIX* | FILE | FOLDER]...",
      runSheetCommand},
     {"pictures", "--assets FOLDER --cache FOLDER --sounds BUNDLE --out FOLDER", runPicturesCommand},
+    {"layouts", "--assets FOLDER --out FOLDER", runLayoutsCommand},
     {"sounds", "--sources FOLDER --cache FOLDER --out BUNDLE", runSoundsCommand},
     {"unpack", "--bundle BUNDLE --name NAME --out FILE", runUnpackCommand},
 };

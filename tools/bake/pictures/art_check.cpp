@@ -18,7 +18,8 @@ std::size_t atlasRank(const SymbolInfo& symbol) {
 }
 
 void checkDestination(const SymbolInfo& symbol) {
-    if (!symbol.layout.empty() && std::find(layoutNames.begin(), layoutNames.end(), symbol.layout) == layoutNames.end())
+    const auto isNamed = [&](const LayoutDocument& document) { return document.name == symbol.layout; };
+    if (!symbol.layout.empty() && std::none_of(layoutDocuments.begin(), layoutDocuments.end(), isNamed))
         fail(symbol, "names the unknown layout document \"" + symbol.layout + "\"");
     if (symbol.atlas.empty() && symbol.layout.empty())
         fail(symbol, "needs data-atlas or data-layout");

@@ -13,9 +13,15 @@ namespace scurrabel {
 /// In the order in which the game loads and searches them.
 inline constexpr std::array<std::string_view, 7> atlasNames{"forms_1", "forms_2", "forms_3", "games_1",
                                                             "games_2", "games_3", "games_4"};
-inline constexpr std::array<std::string_view, 2> layoutNames{"forms", "games"};
 /// The place of a symbol that ships as vectors.
 inline constexpr std::string_view runtimeAtlas = "runtime";
+
+struct LayoutDocument {
+    std::string_view name;
+    std::string_view file;
+};
+inline constexpr std::array layoutDocuments{LayoutDocument{"forms", "form_layouts.json"},
+                                            LayoutDocument{"games", "game_layouts.json"}};
 
 bool isInAtlas(const SymbolInfo& symbol);
 /// The class name and four digits.

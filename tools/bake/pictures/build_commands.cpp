@@ -4,6 +4,7 @@
 #include "bake/files.h"
 #include "bake/pictures/art_check.h"
 #include "bake/pictures/picture_bake.h"
+#include "framework/depositary/virtual/layout_writer.h"
 #include "host/sdl/svg.h"
 #include "runtime/bundle.h"
 
@@ -43,6 +44,18 @@ void runPicturesCommand(std::span<char*> words) {
     for (const std::string& sound : soundsIn(arguments.text("--sounds")))
         shipped.insert(sound);
     checkRequired(readFile(assets / "required.txt"), shipped);
+}
+
+void runLayoutsCommand(std::span<char*> words) {
+    const Arguments arguments(words, {"--assets", "--out"});
+    const SymbolLibrary library = loadSymbols(arguments.text("--assets"));
+    for (const LayoutDocument& document : layoutDocuments) {
+        std::vector<std::string> classNames;
+        for (const SymbolInfo& symbol : library.symbols())
+            if (symbol.layout == document.name)
+                classNames.push_back(symbol.className);
+        writeFile(fs::path(arguments.text("--out")) / document.file, generateVirtualStructure(library, classNames));
+    }
 }
 
 } // namespace scurrabel
