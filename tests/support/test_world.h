@@ -149,7 +149,8 @@ public:
     /// Opens the level from any other form.
     void openLevel(GameMode mode = GameMode::Company) {
         settle();
-        GameEngine::instance().current_pack = mode == GameMode::Company ? 0 : 1;
+        GameEngine::instance().current_pack =
+            mode == GameMode::Company ? GameEngine::companyPack : GameEngine::survivePack;
         GameEngine::instance().current_level = 0;
         framework().goToForm("level");
         waitFor([] { return topForm() == "level" && appFacade().appBasement(); }, "the level");

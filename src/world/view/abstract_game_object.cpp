@@ -63,7 +63,7 @@ void AbstractGameObject::createContent() {
         return;
     dropContent();
     content = ScreensManager::getGameElementMCByName(className);
-    if (contains(className, assetPrefix))
+    if (scurrabel::contains(className, assetPrefix))
         className.erase(0, assetPrefix.size());
 }
 

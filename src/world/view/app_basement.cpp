@@ -35,14 +35,15 @@ void AppBasement::onInit() {
 void AppBasement::prepareGame() {
     const GameEngine& engine = GameEngine::instance();
     LevelsManager& levels = LevelsManager::getInstance();
-    levels.currentLevelNum = engine.current_level + 1;
+    levels.currentLevelNum = static_cast<int>(engine.current_level) + 1;
     clearRoot();
     createLayers();
     listenToInput();
     isGameStarted = false;
     // As the first view, the root updates the world before any other view hears the tick.
     appFacade().registerObject(*this);
-    startGame(engine.current_pack == 0 ? GameMode::Company : GameMode::Survive, levels.currentLevelNum);
+    startGame(engine.current_pack == GameEngine::companyPack ? GameMode::Company : GameMode::Survive,
+              levels.currentLevelNum);
 }
 
 void AppBasement::startGame(GameMode gameMode, int lvl) {
