@@ -9,11 +9,11 @@ namespace scurrabel {
 namespace {
 
 // The views are the children of one sector and all play a clip, so that each costs a delivery, a step and a visit of
-// the streamer. The simulation is held still.
+// the streamer. The simulation is switched off.
 void tickOfBusAndUpdatePass(benchmark::State& state) {
     TestWorld world;
     world.settle();
-    EngineManager::getInstance().isLevelStarted = false;
+    EngineManager::getInstance().clear();
     const auto sector = make<Sector>(make<SectorModel>(9, 1));
     sector->addElementsMode = AddElementsMode::Gradually;
     for (int i = 0; i < state.range(0); ++i) {

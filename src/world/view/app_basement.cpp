@@ -65,7 +65,7 @@ void AppBasement::destroyLevel(const LevelModel& levelModel) {
     if (_worldController)
         _worldController->destroyLevel(levelModel);
     else
-        LevelsManager::getInstance().destroyLevel(levelModel);
+        LevelsManager::getInstance().destroyLevel();
 }
 
 void AppBasement::pauseGame() {
@@ -126,7 +126,7 @@ void AppBasement::listenToInput() {
     for (const Layer code : {Layer::GamePlay1, Layer::GamePlay2, Layer::BgFar, Layer::BgNear})
         layer(code)->addEventListener<TouchEvent>(TouchEvent::TOUCH, *this, [this](const TouchEvent& event) {
             if (!GlobalTimer::getInstance().isPaused)
-                _worldController->onTouchHandler(event, *layer(Layer::GamePlay1));
+                _worldController->onTouchHandler(event);
         });
 
     GlobalSettings::glimmetStage().addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, *this,
