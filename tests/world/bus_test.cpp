@@ -1,3 +1,4 @@
+#include "display/native_stage.h"
 #include "support/probe_views.h"
 #include "support/test_world.h"
 #include "world/controller/events/game_events.h"
