@@ -31,16 +31,6 @@ void keepOrigin(DisplayObject& picture, const Rect& frame) {
     picture.pivotY = -frame.y;
 }
 
-std::shared_ptr<Button> buttonOf(SymbolInstance instance, double density) {
-    instance.setState(SymbolInstance::State::Up);
-    const Rect frame = instance.bounds();
-    const TexturePtr up = textureOf(instance, frame, density);
-    instance.setState(SymbolInstance::State::Down);
-    const auto button = make<Button>(up, "", textureOf(instance, frame, density));
-    keepOrigin(*button, frame);
-    return button;
-}
-
 std::shared_ptr<TextField> textFieldOf(const SymbolInstance& instance) {
     const SymbolText& text = instance.text;
     const Rect box = instance.bounds();
@@ -54,6 +44,16 @@ std::shared_ptr<TextField> textFieldOf(const SymbolInstance& instance) {
 }
 
 } // namespace
+
+std::shared_ptr<Button> buttonOf(SymbolInstance instance, double density) {
+    instance.setState(SymbolInstance::State::Up);
+    const Rect frame = instance.bounds();
+    const TexturePtr up = textureOf(instance, frame, density);
+    instance.setState(SymbolInstance::State::Down);
+    const auto button = make<Button>(up, "", textureOf(instance, frame, density));
+    keepOrigin(*button, frame);
+    return button;
+}
 
 SymbolSprite::SymbolSprite(SymbolInstance symbol, double density) : _symbol(std::move(symbol)), _density(density) {
     build();

@@ -5,6 +5,11 @@
 
 namespace scurrabel {
 
+class Button;
+
+/// A button of a button symbol's two states. `density` is the output's pixels to one unit of the symbol.
+std::shared_ptr<Button> buttonOf(SymbolInstance instance, double density);
+
 /// Shows a vector symbol. Each of its instances is a child of the same name that can be moved or listened to: a
 /// `SymbolSprite` for a clip, a `Button` for a button and a `TextField` for a text field.
 class SymbolSprite : public Sprite {

@@ -11,12 +11,27 @@
 namespace scurrabel {
 
 class Glimmet;
+class IZelkinFaceBookInterface;
 class NativeStage;
 class Preroll;
 class Store;
+class ZelkinApiConnector;
 class ZelkinDevicesModule;
+class ZelkinGCMModule;
+class ZelkinGameCenterModule;
 class ZelkinGameFrameworkAbstractAtlasDepositary;
+class ZelkinGoogleGameServiceModule;
+class ZelkinIAdsModule;
+class ZelkinInterstitialModule;
+class ZelkinMoreGamesSprite;
+class ZelkinMyAdMobModule;
+class ZelkinNotificationModule;
+class ZelkinOstvikIAdsModule;
+class ZelkinRateBoxModule2;
+class ZelkinSocialModule;
 class ZelkinTraceModule;
+class ZelkinUnity3dAdsModule;
+class ZelkinVibrationModule;
 struct FrameworkConfiguration;
 
 /// The platform layer: the framework's one point of contact with the device and the GPU display list. It announces
@@ -81,8 +96,30 @@ public:
     // The modules, each made at its first use.
     static ZelkinTraceModule& trace_module();
     static ZelkinDevicesModule& devices();
+    static ZelkinGameCenterModule& gamecenter();
+    static ZelkinGoogleGameServiceModule& google_game_service();
+    static ZelkinRateBoxModule2& ratebox();
+    static ZelkinSocialModule& social();
+    static ZelkinNotificationModule& notifications();
+    static ZelkinInterstitialModule& interstitial();
+    static ZelkinMyAdMobModule& myadmob();
+    static ZelkinUnity3dAdsModule& unity3dads();
+    static ZelkinApiConnector& apiConnector();
+    static ZelkinGCMModule& gcm();
+    static ZelkinVibrationModule& vibration();
+    /// The names of these two are crossed with their classes.
+    static ZelkinOstvikIAdsModule& iads();
+    static ZelkinIAdsModule& iadsostvik();
+    /// The device's client on the device runtime, else the page's.
+    static IZelkinFaceBookInterface& facebook();
     /// Rasterises the program's own symbols. It exists from `ini` on.
     ZelkinGameFrameworkAbstractAtlasDepositary& depositary() const { return *_depositary; }
+
+    /// A new panel of the maker's other games.
+    static std::shared_ptr<ZelkinMoreGamesSprite> getMoreGamesForm(bool landscape = true);
+    /// Reloads the list of those games, and posts its notifications.
+    static void update();
+    static void natificate();
 
     bool debug = false;
     /// The build's label.
@@ -94,6 +131,9 @@ private:
     ZelkinGameFrameworkAddons();
 
     void startModules();
+    static void startEarlyServices();
+    /// Those that need a running display.
+    static void startLateServices();
     void listenToDevice();
     void onContextCreated();
     void followDevice();
