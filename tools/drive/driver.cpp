@@ -7,6 +7,7 @@
 #include "framework/gate/gates_manager.h"
 #include "game/games/game_engine.h"
 #include "game/start.h"
+#include "host/services/local_services.h"
 #include "runtime/runtime.h"
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,8 @@ const DisplayObject* findVisible(const Sprite& parent, std::string_view name) {
 } // namespace
 
 Driver::Driver(HeadlessOptions options, std::string_view layouts) : _simulation(complete(std::move(options), layouts)) {
+    if (PlatformTests::isIOs())
+        addLocalServices({.onAchievement = [this](const std::string& id) { _medals.push_back(id); }});
     startGame();
     runtime().setPackageLoaded(1);
 }
@@ -90,6 +93,7 @@ void Driver::until(std::string_view form, int limit) {
 }
 
 Point Driver::press(std::string_view name) {
+    closeServiceDialog();
     const ZelkinGameFrameworkAbstractForm* form = newestForm();
     const DisplayObject* object = form ? findVisible(*form, name) : nullptr;
     if (!object)
@@ -100,6 +104,7 @@ Point Driver::press(std::string_view name) {
 }
 
 void Driver::level(unsigned pack, unsigned index) {
+    closeServiceDialog();
     await("the end of start-up or of the gate", defaultLimit, [] { return newestForm() && !gateRuns(); });
     GameEngine& engine = GameEngine::instance();
     if (pack >= engine.packs().size() || index >= engine.packs()[pack].levels.size())

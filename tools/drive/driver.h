@@ -52,6 +52,8 @@ private:
 
     /// Before the simulation, whose host refers to it.
     std::string _layouts;
+    /// The achievements reported since the last `state`.
+    std::vector<std::string> _medals;
     Simulation _simulation;
 };
 

@@ -48,6 +48,7 @@ Json Driver::state() {
         {"music", musicState()},
         {"sounds", takeEffects(_simulation.host.audio())},
         {"urls", std::exchange(_simulation.host.openedUrls, {})},
+        {"medals", std::exchange(_medals, {})},
     };
     if (const Glimmet* glimmet = nativeStage().glimmet.get()) {
         const Rect& view = glimmet->viewPort;

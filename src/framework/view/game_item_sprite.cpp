@@ -3,6 +3,7 @@
 #include "display/button.h"
 #include "framework/addons.h"
 #include "framework/depositary/atlas_depositary.h"
+#include "framework/depositary/symbols.h"
 #include "framework/trace_module.h"
 #include "runtime/runtime.h"
 
@@ -71,8 +72,8 @@ void ZelkinGameItemSprite::ini() {
 
     // Only what follows a name's last dot is looked up, with which an id could name any symbol at all.
     const std::string iconName = "Asset_" + _game.id;
-    if (const auto icon =
-            contains(_game.id, ".") ? std::nullopt : addons().depositary().getBitmapDataByName(iconName)) {
+    const bool plainId = unqualified(iconName) == iconName;
+    if (const auto icon = plainId ? addons().depositary().getBitmapDataByName(iconName) : std::nullopt) {
         logSystem(iconName, icon->width(), icon->height());
         drawIcon(*icon);
     } else {

@@ -1,5 +1,6 @@
 #include "game/start.h"
 #include "host/desktop/desktop_host.h"
+#include "host/services/local_services.h"
 #include "runtime/runtime.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ int play() {
         throw std::runtime_error("Scurrabel is already running");
     DesktopHost host(storage);
     const Program program(host);
+    addLocalServices({.setClipboard = DesktopHost::setClipboard});
     startGame();
     runtime().setPackageLoaded(1);
     return host.run();

@@ -91,7 +91,7 @@ void addScoreRow(ServiceBoard& board, const Leaderboard& leaderboard, double top
     constexpr Rect area = ServiceDialog::content;
     constexpr double medalScale = 2;
     constexpr double textLeft = area.x + 250;
-    constexpr double textWidth = area.right() - textLeft;
+    const double textWidth = area.right() - textLeft;
     board.addMedal({area.x + 70, top}, leaderboard.medalFrame, medalScale);
     board.addText({textLeft, top + 4, textWidth, 44}, leaderboard.name.text(), 32, ServiceBoard::softInk, Align::Start);
     board.addText({textLeft, top + 48, textWidth, 90}, toText(bestScore(leaderboard.id).value_or(0)), 72,
