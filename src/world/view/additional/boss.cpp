@@ -1,0 +1,21 @@
+#include "world/view/additional/boss.h"
+
+namespace scurrabel {
+
+Boss::Boss(ViewSetup setup) : GamePlayObject(std::move(setup)) {
+    const auto model = modelAs<LevelElementModel>();
+    id = "Asset" + (model ? model->id : std::string());
+    className = NAME;
+    typeObject = TypeObject::Additional;
+    needGetContent = true;
+    needBringToFront = true;
+    contentFPS = 31;
+}
+
+void Boss::create(bool addToStage, Sprite* ownContainer) {
+    GamePlayObject::create(addToStage, ownContainer);
+    pivotX = width() / 2;
+    pivotY = height();
+}
+
+} // namespace scurrabel
