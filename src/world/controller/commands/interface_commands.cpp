@@ -6,6 +6,7 @@
 #include "world/controller/managers/engine_manager.h"
 #include "world/controller/managers/storage_objects.h"
 #include "world/controller/panel_controllers.h"
+#include "world/controller/play_interface_controller.h"
 #include "world/utils/game_utils.h"
 #include "world/utils/imports.h"
 #include "world/view/adapter_component.h"
@@ -46,7 +47,9 @@ void createPlayInterfaceCommand(AppBasement&, const Notification& notification) 
     const auto* request = notification.bodyAs<CreatePlayInterfaceBody>();
     if (!request)
         return;
-    const auto widget = Imports::create<PlayInterface>(ViewFamily::PlayInterface, {request->cl});
+    const auto model = make<PlayInterfaceModel>(request->cl);
+    const auto widget = Imports::create<PlayInterface>(ViewFamily::PlayInterface,
+                                                       {request->cl, model, make<PlayInterfaceController>(model)});
     if (!widget)
         return;
     trace("Creating", request->cl);
