@@ -3,6 +3,7 @@
 #include "framework/addons_events.h"
 #include "framework/frame_delays.h"
 #include "framework/loaders.h"
+#include "framework/local_store.h"
 #include "framework/platform_tests.h"
 #include "framework/viewport.h"
 #include "runtime/event_dispatcher.h"
@@ -14,7 +15,6 @@ class Glimmet;
 class IZelkinFaceBookInterface;
 class NativeStage;
 class Preroll;
-class Store;
 class ZelkinApiConnector;
 class ZelkinDevicesModule;
 class ZelkinGCMModule;
@@ -36,7 +36,11 @@ struct FrameworkConfiguration;
 
 /// The platform layer: the framework's one point of contact with the device and the GPU display list. It announces
 /// `ZelkinGameFrameworkAddonsEvents`.
-class ZelkinGameFrameworkAddons : public EventDispatcher, public PlatformTests, public Viewport, public Loaders {
+class ZelkinGameFrameworkAddons : public EventDispatcher,
+                                  public PlatformTests,
+                                  public Viewport,
+                                  public Loaders,
+                                  public LocalStore {
 public:
     static constexpr std::string_view version = "1.0.2";
     static constexpr std::string_view ANDROID = "android";
@@ -54,7 +58,7 @@ public:
 
     static NativeStage& stage();
     /// Null until the facade has made it.
-    Glimmet* glimmet() const;
+    Glimmet* glimmet() const { return _glimmet; }
     /// `ANDROID`, `IOS` or `WEB`.
     std::string_view os() const { return _stOs; }
 
@@ -74,11 +78,6 @@ public:
     void delay(const Owner& owner, int frames, std::function<void()> action);
     /// The same in frames of the native stage.
     void delayNative(const Owner& owner, int frames, std::function<void()> action);
-
-    /// The addons store; a key that is absent reads as null.
-    const Json& getLocalStore(std::string_view name) const;
-    /// Saves at once, and tells whether that worked.
-    bool setLocalStore(std::string_view name, const Json& value);
 
     /// The scale of the assets, which is 1 on every device; what would suit the device is only logged.
     double getScale(bool rebuild = false) const;
@@ -130,7 +129,6 @@ private:
     friend class Program;
     ZelkinGameFrameworkAddons();
 
-    void startModules();
     static void startEarlyServices();
     /// Those that need a running display.
     static void startLateServices();
@@ -144,7 +142,6 @@ private:
     FrameDelays _delays;
     FrameDelays _nativeDelays;
     std::string _stUrl;
-    Store* _so = nullptr;
     std::string _stAppName;
     std::string _stAppVersion;
     std::shared_ptr<ZelkinGameFrameworkAbstractAtlasDepositary> _depositary;

@@ -1,6 +1,7 @@
 #include "framework/addons.h"
 
 #include "framework/extensions/api_connector.h"
+#include "framework/extensions/devices_module.h"
 #include "framework/extensions/face_book_mobile.h"
 #include "framework/extensions/face_book_web.h"
 #include "framework/extensions/game_center_module.h"
@@ -16,9 +17,18 @@
 #include "framework/extensions/social_module.h"
 #include "framework/extensions/unity3d_ads_module.h"
 #include "framework/extensions/vibration_module.h"
+#include "framework/trace_module.h"
 #include "framework/view/more_games_sprite.h"
 
 namespace scurrabel {
+
+ZelkinTraceModule& ZelkinGameFrameworkAddons::trace_module() {
+    return ZelkinTraceModule::instance();
+}
+
+ZelkinDevicesModule& ZelkinGameFrameworkAddons::devices() {
+    return ZelkinDevicesModule::instance();
+}
 
 ZelkinGameCenterModule& ZelkinGameFrameworkAddons::gamecenter() {
     return ZelkinGameCenterModule::instance();

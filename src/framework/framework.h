@@ -14,7 +14,7 @@ class ZelkinGameFrameworkSound;
 
 /// The facade: it runs the start-up, hands out the framework's services and is the bus of
 /// `ZelkinGameFrameworkEvent`. The bus works from the first call on.
-class ZelkinGameFramework : public EventDispatcher, public PlatformTests, public Loaders {
+class ZelkinGameFramework : public EventDispatcher, public PlatformTests, public Loaders, public LocalStore {
 public:
     static constexpr std::string_view version = "1.0.1";
     /// Keys of the framework store.
@@ -47,11 +47,6 @@ public:
         if (ZelkinTraceModule::instance().isEnabled(ZelkinTraceModule::SYSTEM))
             logSystem(join(",", values...));
     }
-
-    /// The framework store; a key that is absent reads as null.
-    const Json& getLocalStore(std::string_view name) const;
-    /// Saves at once, and tells whether that worked.
-    bool setLocalStore(std::string_view name, const Json& value);
 
     static NativeStage& stage() { return ZelkinGameFrameworkAddons::stage(); }
     /// These three are null until the start-up has made them.
@@ -89,7 +84,6 @@ private:
     std::unique_ptr<FrameworkConfiguration> _configuration;
     std::unique_ptr<Glimmet> _glimmet;
     ContainersReady _containers;
-    Store* _so = nullptr;
 };
 
 inline ZelkinGameFramework& framework() {

@@ -28,6 +28,7 @@ private:
     void reportProgress();
     void beginInPortal();
     void waitForPackage();
+    void startWhenLoaded();
     void startGame();
 
     std::vector<MainClass> _classes;

@@ -25,6 +25,8 @@ public:
     Rect transformViewPort(double width, double height) const;
     Rect viewPortFillScreen() const;
     Rect viewPortStage() const;
+    /// Makes the native stage's coordinates those of the screen.
+    static void pinNativeStage();
     /// Fits the GPU display list to the screen.
     void updateViewPort() const;
 

@@ -71,7 +71,7 @@ private:
     void addEmbeddedAtlas(const AtlasSources::Description& description, const AtlasSources::Image& image);
     void loadNextPair();
     void loadImage(const XmlDocument& description, const std::string& path);
-    void addAtlas(const XmlDocument& description, const std::string& path, const std::optional<Bitmap>& bitmap);
+    void addAtlas(const XmlDocument& description, const std::string& path, const Bitmap* bitmap);
     void loadStructure(std::size_t addressIndex);
     bool openStructure(std::string_view bytes);
     void finish();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "runtime/bitmap.h"
 #include "runtime/event_dispatcher.h"
+#include "runtime/parse.h"
 
 namespace scurrabel {
 
@@ -16,6 +18,9 @@ protected:
 
     void complete();
     void fail(std::string_view file, std::string_view reason) const;
+    /// Both throw `std::runtime_error` for bytes that cannot be read.
+    static Bitmap decodeEmbedded(std::string_view image);
+    static XmlDocument parseEmbedded(std::string_view description);
 
 private:
     std::string _name;

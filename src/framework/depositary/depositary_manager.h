@@ -62,7 +62,8 @@ private:
     ZelkinGameFrameworkDepositaryManager();
 
     void loadNext();
-    void keep(const std::shared_ptr<Depositary>& depositary);
+    /// False for a depositary of a kind that has nothing to look up.
+    bool keep(const std::shared_ptr<Depositary>& depositary);
 
     std::deque<DepositaryClass> _queue;
     std::size_t _amount = 0;

@@ -68,7 +68,7 @@ private:
     void open(Sprite& formLayer, std::shared_ptr<const FormStructure> structure, FormParams params);
     void findTemplate();
     void buildItems();
-    void buildItem(const VirtualDisplayObject& node, const FormItem& item);
+    std::shared_ptr<DisplayObject> makeItem(const VirtualDisplayObject& node, const FormItem& item);
     void listenToPresses(Button& button, const FormItem& item);
     void onNativeClick(Point onScreen);
     void runAction(const std::string& buttonName);
@@ -92,6 +92,8 @@ private:
     std::vector<std::shared_ptr<ZelkinGameMultilanguageTextField>> _arrMultiTextFields;
     FormParams _arrParams;
     State _state = State::Open;
+    /// Owns the listeners that end when the disposal begins.
+    Owner _whileOpen;
 };
 
 } // namespace scurrabel

@@ -46,6 +46,11 @@ private:
         double volume = 0;
         double fadeStep = 1;
         Status status = Status::FADEIN;
+
+        void fadeOut() {
+            status = Status::FADEOUT;
+            volume = 0;
+        }
     };
 
     void setAudible(bool audible);

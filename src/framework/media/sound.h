@@ -41,6 +41,7 @@ private:
         std::shared_ptr<SoundChannel> channel;
     };
 
+    bool start(const std::optional<Sound>& sound, Record record, double position);
     std::vector<Record>::iterator find(std::string_view channelName);
     SoundTransform transformOf(const Record& record) const;
     void applyLevel();
