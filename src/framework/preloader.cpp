@@ -1,6 +1,8 @@
 #include "framework/preloader.h"
 
+#include "framework/extensions/interstitial_module.h"
 #include "framework/framework.h"
+#include "framework/media/music.h"
 #include "runtime/runtime.h"
 #include "runtime/script_bridge.h"
 
@@ -36,6 +38,11 @@ std::string& Preloader::parthner() {
 
 QuorrelApi* Preloader::quorrelApi() {
     return Program::singleton<Origin>().portal;
+}
+
+void Preloader::showMidRoll() {
+    framework().music().activate(false);
+    addons().interstitial().showInterstitial([](bool /*shown*/) { framework().music().activate(true); });
 }
 
 void Preloader::begin() {

@@ -21,6 +21,8 @@ public:
     static bool onPartnerPage() { return parthner() == partnerId; }
     /// Null unless the game was started through the portal.
     static QuorrelApi* quorrelApi();
+    /// Asks for a full-screen advertisement, and keeps the music silent until that has been answered.
+    static void showMidRoll();
 
 private:
     void begin();

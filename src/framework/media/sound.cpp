@@ -1,6 +1,7 @@
 #include "framework/media/sound.h"
 
 #include "framework/depositary/depositary_manager.h"
+#include "framework/extensions/iads_module.h"
 #include "framework/framework.h"
 #include "framework/media/audio_common.h"
 #include "runtime/runtime.h"
@@ -18,6 +19,9 @@ std::string generatedChannelName() {
 
 Effects::ZelkinGameFrameworkSound() {
     setSound(storedSwitch(ZelkinGameFramework::SOUND));
+    using Events = ZelkinGameFrameworkAddonsEvents;
+    addons().iadsostvik().addEventListener(Events::IADS_INTERSITIALS_BEGIN, *this, [this] { activate(false); });
+    addons().iadsostvik().addEventListener(Events::IADS_INTERSITIALS_FINISHED, *this, [this] { activate(true); });
 }
 
 bool Effects::play(const std::optional<Sound>& sound, std::string_view channelName, double pan, double volume,
