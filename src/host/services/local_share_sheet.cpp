@@ -31,14 +31,17 @@ public:
 
     void launch() override {
         constexpr Rect area = ServiceDialog::content;
-        const std::string post(trim(join(" ", _message, _link)));
+        // Closing an earlier sheet reports its status, on which every composer is cleared.
+        const std::string message = _message;
+        const std::string link = _link;
+        const std::string post(trim(join(" ", message, link)));
         ServiceDialog& dialog = ServiceDialog::open(title.text());
         dialog.addCloseButton();
         dialog.addEventListener(ServiceDialog::CLOSED, *this, [this] { dispatchEventWith(STATUS); });
 
         ServiceBoard& board = dialog.board();
-        board.addText({area.x, area.y + 10, area.width, 250}, _message, 30);
-        board.addText({area.x, area.y + 270, area.width, 40}, _link, 24, ServiceBoard::softInk);
+        board.addText({area.x, area.y + 10, area.width, 250}, message, 30);
+        board.addText({area.x, area.y + 270, area.width, 40}, link, 24, ServiceBoard::softInk);
         TextField& receipt = board.addText({area.x, area.y + 424, area.width, 36}, "", 22, ServiceBoard::greenInk);
         dialog.addChoice(area.y + 340, copy.text(), [setClipboard = _setClipboard, post, &receipt] {
             setClipboard(post);
