@@ -13,11 +13,9 @@ namespace scurrabel {
 /// The real game at its main menu, with stores that outlast a restart.
 class Shell : public testing::Test {
 protected:
-    void start(std::string_view device = "ios", const std::function<void()>& beforeFirstFrame = {}) {
+    void start(std::string_view device = "ios", const std::function<void()>& prepare = {}) {
         game.reset();
-        game.emplace(HeadlessOptions{.device = deviceProfile(device).value(), .storage = storage});
-        if (beforeFirstFrame)
-            beforeFirstFrame();
+        game.emplace(HeadlessOptions{.device = deviceProfile(device).value(), .storage = storage}, "", prepare);
         arriveAt("main_menu");
     }
 

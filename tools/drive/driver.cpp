@@ -36,9 +36,12 @@ const DisplayObject* findVisible(const Sprite& parent, std::string_view name) {
 
 } // namespace
 
-Driver::Driver(HeadlessOptions options, std::string_view layouts) : _simulation(complete(std::move(options), layouts)) {
+Driver::Driver(HeadlessOptions options, std::string_view layouts, const std::function<void()>& prepare)
+    : _simulation(complete(std::move(options), layouts)) {
     if (PlatformTests::isIOs())
         addLocalServices({.onAchievement = [this](const std::string& id) { _medals.push_back(id); }});
+    if (prepare)
+        prepare();
     startGame();
     runtime().setPackageLoaded(1);
 }

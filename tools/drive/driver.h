@@ -18,8 +18,9 @@ public:
 class Driver {
 public:
     /// The game's own compiled-in files stand behind those of the options. `layouts` is a layout document whose
-    /// entries replace the gameplay layouts of the same name.
-    explicit Driver(HeadlessOptions options = {}, std::string_view layouts = {});
+    /// entries replace the gameplay layouts of the same name. `prepare` runs just before the game starts.
+    explicit Driver(HeadlessOptions options = {}, std::string_view layouts = {},
+                    const std::function<void()>& prepare = {});
 
     /// Does one command and answers with the state after it. Throws `DriverError`.
     nlohmann::json run(std::string_view command);
