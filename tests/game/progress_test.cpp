@@ -13,6 +13,7 @@ TEST_F(Shell, SettingsAndResultsSurviveARestart) {
     for (const char* control : {"language_btn", "m1", "m2", "star3"})
         game->press(control);
     EXPECT_EQ(form().getFormButtonByName("language_btn")->text(), "Українська");
+    EXPECT_EQ(form().getFormTextFieldByName("txt_rate")->text(), "Оціни гру");
     EXPECT_EQ(form().getFormTextFieldByName("ver")->text(), "ver:1.0.4 (game_full)");
     finish(0, 0, true, 40, 9000.7);
     finish(0, 0, true, 30, 8000.7);
