@@ -139,7 +139,8 @@ TEST_F(Bus, AParkedNotificationDoesNotReachTheNextLevel) {
 }
 
 TEST(DelayedSlot, FiresInTheRootsTickAfterTheTimeHasRunOut) {
-    for (const auto& [device, ticks] : {std::pair{"ios", 48}, std::pair{"ios-slow", 24}}) {
+    // Twenty-four thirtieths leave a rounding error of 0.8 s, which takes one more tick.
+    for (const auto& [device, ticks] : {std::pair{"ios", 48}, std::pair{"ios-slow", 25}}) {
         SCOPED_TRACE(device);
         TestWorld world({.device = device});
         int tick = 0;

@@ -16,8 +16,9 @@ void tickOfBusAndUpdatePass(benchmark::State& state) {
     EngineManager::getInstance().clear();
     const auto sector = make<Sector>(make<SectorModel>(9, 1));
     sector->addElementsMode = AddElementsMode::Gradually;
+    const Textures frames = ProbeElement::plainFrames(8);
     for (int i = 0; i < state.range(0); ++i) {
-        const auto element = make<ProbeElement>(8);
+        const auto element = make<ProbeElement>(frames);
         element->contentFPS = 31;
         element->playContent = true;
         sector->add(element);
@@ -32,10 +33,12 @@ void tickOfBusAndUpdatePass(benchmark::State& state) {
         allocations += allocationCount() - before;
     }
     reportAllocations(state, allocations);
-    state.SetComplexityN(state.range(0));
+    state.counters["perView"] = {static_cast<double>(state.range(0)),
+                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-BENCHMARK(tickOfBusAndUpdatePass)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond)->Complexity();
+// Ten thousand views no longer fit the processor's nearer caches; the last size shows the cost of a view beyond that.
+BENCHMARK(tickOfBusAndUpdatePass)->Arg(100)->Arg(1'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
