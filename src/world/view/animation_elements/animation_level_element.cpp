@@ -22,6 +22,7 @@ void importAnimations(Imports& imports) {
         {ANIMATION_DESTROY_STONE_SMALL, ANIMATION_DESTROY_STONE_BIG, ANIMATION_DESTROY_BOX, ANIMATION_WATER_SPLASH});
     add(24, AtEnd::Remove, {ANIMATION_HERO_HIT});
     add(60, AtEnd::Remove, {ANIMATION_CONVERSION});
+    add(12, AtEnd::Remove, {ANIMATION_BUSH});
     add(24, AtEnd::Loop, {ANIMATION_SMOKE_BOSS});
 }
 
