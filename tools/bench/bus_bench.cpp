@@ -37,8 +37,8 @@ void tickOfBusAndUpdatePass(benchmark::State& state) {
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-// Ten thousand views no longer fit the processor's nearer caches; the last size shows the cost of a view beyond that.
-BENCHMARK(tickOfBusAndUpdatePass)->Arg(100)->Arg(1'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMicrosecond);
+// The work per view is constant; its time rises as the views outgrow the processor's caches.
+BENCHMARK(tickOfBusAndUpdatePass)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
