@@ -95,7 +95,9 @@ void EngineManager::touchedWorld(FingerAction dir) {
     if (!canControlHero() || !std::exchange(isLevelStarted, true))
         return;
 
-    _helpManager->lastAction = dir;
+    // A short tap's release comes with its click, and must not hide that from a help cloud.
+    if (dir != FingerAction::Release)
+        _helpManager->lastAction = dir;
     switch (dir) {
     case FingerAction::Click: _unitsManager->tryJumpHero(); break;
     case FingerAction::Down: _unitsManager->tryJumpHeroDown(); break;
