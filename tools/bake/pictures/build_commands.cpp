@@ -2,6 +2,8 @@
 
 #include "bake/arguments.h"
 #include "bake/files.h"
+#include "bake/levels/level_check.h"
+#include "bake/levels/level_files.h"
 #include "bake/pictures/art_check.h"
 #include "bake/pictures/picture_bake.h"
 #include "framework/depositary/virtual/layout_writer.h"
@@ -13,9 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every symbol of the game, checked. Symbols that are compiled from other sources join `files` here, as SVG text.
-SymbolLibrary loadSymbols(const fs::path& assets) {
-    const std::vector<SymbolFile> files = readSymbolFiles(assets / "art");
+/// Every symbol of the game, checked. The levels' sectors join the art here, as SVG text.
+SymbolLibrary loadSymbols(const fs::path& assets, std::span<const LevelSource> levels) {
+    std::vector<SymbolFile> files = readSymbolFiles(assets / "art");
+    const SymbolLibrary art(files, rasteriseSvg);
+    failOnProblems(art.problems());
+    checkLevels(levels);
+    for (const LevelSource& level : levels)
+        files.push_back(sectorSymbols(level, art));
+
     const SymbolLibrary library(files, rasteriseSvg);
     failOnProblems(library.problems());
     checkSymbols(library, library.symbols());
@@ -34,7 +42,7 @@ std::vector<std::string> soundsIn(const fs::path& path) {
 void runPicturesCommand(std::span<char*> words) {
     const Arguments arguments(words, {"--assets", "--cache", "--sounds", "--out"});
     const fs::path assets = arguments.text("--assets");
-    const SymbolLibrary library = loadSymbols(assets);
+    const SymbolLibrary library = loadSymbols(assets, readLevels(assets / "levels"));
 
     std::set<std::string> shipped =
         bakePictures(library, arguments.text("--out"), BakeCache(arguments.text("--cache")));
@@ -48,13 +56,17 @@ void runPicturesCommand(std::span<char*> words) {
 
 void runLayoutsCommand(std::span<char*> words) {
     const Arguments arguments(words, {"--assets", "--out"});
-    const SymbolLibrary library = loadSymbols(arguments.text("--assets"));
+    const fs::path assets = arguments.text("--assets"), out = arguments.text("--out");
+    const std::vector<LevelSource> levels = readLevels(assets / "levels");
+    const SymbolLibrary library = loadSymbols(assets, levels);
+    writeFile(out / "levels.xml", levelsFile(levels));
+    writeFile(out / "packs.xml", packsFileWithStars(readFile(assets / "levels/packs.xml"), levels));
     for (const LayoutDocument& document : layoutDocuments) {
         std::vector<std::string> classNames;
         for (const SymbolInfo& symbol : library.symbols())
             if (symbol.layout == document.name)
                 classNames.push_back(symbol.className);
-        writeFile(fs::path(arguments.text("--out")) / document.file, generateVirtualStructure(library, classNames));
+        writeFile(out / document.file, withLeanSectors(generateVirtualStructure(library, classNames)));
     }
 }
 
