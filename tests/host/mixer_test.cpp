@@ -1,3 +1,6 @@
+#include "drive/driver.h"
+#include "framework/framework.h"
+#include "framework/media/music.h"
 #include "host/native/machine.h"
 #include "host/sdl/sdl_audio.h"
 #include "support/temporary_folder.h"
@@ -39,6 +42,13 @@ protected:
         }
     }
 
+    /// Returns once the mixer has written some more.
+    void awaitOutput() {
+        const auto size = [this] { return std::filesystem::file_size(folder.path / "output.raw"); };
+        for (const auto before = size(); size() == before || audio->isDecoding(); SDL_Delay(2))
+            audio->update();
+    }
+
     /// Closes the mixer, and gives its output from the first sound to the last.
     std::vector<StereoSample> output() {
         audio.reset();
@@ -69,6 +79,35 @@ TEST_F(Mixer, LoopsWithoutAGapAtTheGivenVolumeAndPan) {
     EXPECT_NEAR(left, 8192, 200);
     EXPECT_NEAR(right, 4096, 200);
     EXPECT_LT(steepest, 500) << "the sine's own steepest step is 233";
+}
+
+TEST_F(Mixer, CrossFadesTheGamesMusic) {
+    {
+        Driver game;
+        game.until("main_menu");
+        // One tune on each side, so that the output shows both.
+        for (const double pan : {-1, 1}) {
+            framework().music().play(Sound(toText(pan), tone(200)), 0, pan, 1, 10);
+            for (int tick = 0; tick < 25; ++tick) {
+                awaitOutput();
+                game.frames(2);
+            }
+        }
+    }
+
+    const std::vector<StereoSample> samples = output();
+    std::vector<std::pair<int, int>> peaks(samples.size() / 441);
+    for (std::size_t at = 0; at < peaks.size() * 441; ++at) {
+        auto& [left, right] = peaks[at / 441];
+        left = std::max<int>(left, samples[at].left);
+        right = std::max<int>(right, samples[at].right);
+    }
+    constexpr int full = static_cast<int>(0.45 * 16384);
+    const auto halfway = [](int peak) { return peak > full / 3 && peak < full * 2 / 3; };
+    EXPECT_TRUE(std::any_of(peaks.begin(), peaks.end(), [&](auto p) { return halfway(p.first) && halfway(p.second); }));
+    EXPECT_NEAR(std::max_element(peaks.begin(), peaks.end())->first, full, 200);
+    EXPECT_EQ(peaks.back().first, 0);
+    EXPECT_NEAR(peaks.back().second, full, 200);
 }
 
 TEST_F(Mixer, StartsFromAPosition) {

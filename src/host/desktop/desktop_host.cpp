@@ -92,6 +92,7 @@ void DesktopHost::setActive(bool active) {
     if (!active)
         nativeStage().releaseInput();
     runtime().dispatchEventWith(active ? Runtime::ACTIVATE : Runtime::DEACTIVATE);
+    SdlAudio::setPaused(!active);
 }
 
 void DesktopHost::setClipboard(const std::string& text) {

@@ -3,6 +3,8 @@
 #include "host/services/local_services.h"
 #include "runtime/runtime.h"
 
+#include <SDL_hints.h>
+
 #include <cstdio>
 
 namespace scurrabel {
@@ -20,6 +22,8 @@ int play() {
     FolderStorage storage(dataFolder());
     if (!storage.lock())
         throw std::runtime_error("Scurrabel is already running");
+    // Left to itself, SDL would grumble about Wayland and, without a display, settle for a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     DesktopHost host(storage);
     const Program program(host);
     addLocalServices({.setClipboard = DesktopHost::setClipboard});

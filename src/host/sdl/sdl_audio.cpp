@@ -134,6 +134,11 @@ std::shared_ptr<AudioClip> SdlAudio::load(const std::string& /*name*/, std::stri
     return _undecoded.emplace_back(std::make_shared<Clip>(*this, std::move(bytes)));
 }
 
+void SdlAudio::setPaused(bool paused) {
+    constexpr int everyChannel = -1;
+    paused ? Mix_Pause(everyChannel) : Mix_Resume(everyChannel);
+}
+
 void SdlAudio::update() {
     if (_decoder.valid() && _decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         _decoder.get();

@@ -19,6 +19,8 @@ public:
 
     /// Goes on with decoding, and starts the voices that waited for it. Call it every frame.
     void update();
+    /// Spares the mixer its work while nothing is to be heard; the voices go on from where they were.
+    static void setPaused(bool paused);
     bool isDecoding() const { return _decoder.valid() || !_undecoded.empty(); }
 
 private:

@@ -51,11 +51,6 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("There is no display to show the game on");
-    // Without a display, SDL falls back on a driver that shows nothing.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to show the game on");
-    }
 }
 
 SdlWindow::Video::~Video() {
