@@ -10,7 +10,7 @@ namespace {
 
 constexpr double slideSeconds = 0.4;
 constexpr double lifeSeconds = 4;
-constexpr double topMargin = 8;
+constexpr double bottomMargin = 8;
 constexpr Point medalCorner{26, 20};
 constexpr double textLeftOfMedal = 108;
 constexpr double textMargin = 36;
@@ -37,8 +37,8 @@ void Banners::advance(double seconds) {
         return;
     }
     const double slid = std::min({_secondsShown, lifeSeconds - _secondsShown, slideSeconds}) / slideSeconds;
-    const double height = _shown->height();
-    _shown->y = std::round(ease(Easing::OutCubic, slid) * (height + topMargin) - height);
+    const double rise = ease(Easing::OutCubic, slid) * (_shown->height() + bottomMargin);
+    _shown->y = std::round(nativeStage().stageHeight - rise);
     nativeStage().setChildIndex(*_shown, nativeStage().numChildren());
 }
 

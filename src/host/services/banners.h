@@ -8,7 +8,7 @@
 
 namespace scurrabel {
 
-/// Notices that slide in at the top of the screen and out again, one after another. They take no input.
+/// Notices that slide in below the forms and out again, one after another. They take no input.
 class Banners : public Owner {
 public:
     static constexpr const char* boardName = "serviceBanner";
