@@ -91,6 +91,11 @@ TEST(Run, AStrikeLeavesThePursuerBehind) {
     EXPECT_LT(run.pursuer().x, -200);
 }
 
+TEST(Run, IsLostOnASpringAtTheFootOfABigStone) {
+    TestRun run(flatCourse({{"PlatformBigStone", 1000, 448}, {"SimpleElementSpring", 980, 606}}));
+    EXPECT_EQ(run.result(), "lost");
+}
+
 /// What is done at each of many moments of one run, where a mode meets the end of something else.
 struct Meeting {
     const char* name;

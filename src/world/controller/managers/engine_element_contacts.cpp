@@ -133,7 +133,9 @@ EngineManager::Pass EngineManager::meetAnimated(Unit& unit, SimpleElement& eleme
             return Pass::Ends;
         }
     }
-    if (element.actionUnit == SimpleElementAction::BigJump && !unit.isAloft() && !unit.isJumping) {
+    // In a finished level nobody jumps, and a spring would hold a unit in the air for as long as the two touch.
+    const bool canBeThrown = !unit.isAloft() && !unit.isJumping && unit.record->mode == UnitMode::Hold;
+    if (element.actionUnit == SimpleElementAction::BigJump && canBeThrown) {
         _unitsManager->trySpecialJump(unit);
         playSound(Sfx::Spring);
     }

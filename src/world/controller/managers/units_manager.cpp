@@ -88,8 +88,11 @@ void UnitsManager::unitControll(Unit& unit) {
 // The hero makes up for the speed that the level loses, and so runs off the screen.
 void UnitsManager::runOut(Unit& unit) {
     unit.record->mode = UnitMode::InLevel;
-    if (unit.isDead || unit.isHited)
+    if (unit.isDead || unit.isHited) {
+        // The hop of a knock-out no longer starts here, so nothing else would bring the unit down.
+        unit.isGravity = true;
         return;
+    }
     const double levelShare = LevelsManager::getInstance().getRatioCurrSpeedByDefault();
     unit.x += std::max(0.0, unit.moveXSpeed - unit.moveXSpeed * levelShare);
     if (unit.x > addons().right() + runOutMargin)
