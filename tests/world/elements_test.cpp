@@ -123,6 +123,23 @@ TEST(Elements, WaterSplashesUnlessAFloorIsNear) {
     }
 }
 
+TEST(Elements, AStoneSplashesWhereItSinksAndLeavesTheGhostItsShield) {
+    TestRun run(course(floorBetween(0, 1536) + floorBetween(1920, 4000) +
+                       Layout{pickUp("SimpleElementGhost", 900), {"UnitRockBall", 2000, 540}}));
+    const Sector& sector = *run.levels().arrSectors().front();
+    const LevelElement& stone = *sector.getChildByClassName(UnitRockBall::NAME)->asLevelElement();
+    run.runTo(1000);
+    run.until([&] { return stone.animLe != nullptr; }, 100);
+    ASSERT_TRUE(stone.animLe);
+    EXPECT_NEAR(stone.animLe->x + stone.animLe->parent()->parent()->x, sector.x + stone.x - 50, 5);
+
+    run.frames(10);
+    const auto& shown = run.hero().parent()->children();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& child) {
+        return dynamic_cast<const IViewObject&>(*child).className == "SimpleElementShield";
+    }));
+}
+
 TEST(Elements, ClonesTakeOnlyFruit) {
     TestRun run(flatCourse({pickUp("SimpleElementClone"),
                             {"Platform8FreeMiddle", 900, 260},

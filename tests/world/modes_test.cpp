@@ -63,6 +63,21 @@ TEST(Modes, FlightGoesFromLineToLine) {
     EXPECT_EQ(run.hero().y, onFloor);
 }
 
+TEST(Modes, AFlightThatBeginsInADropCanStillClimb) {
+    TestRun run(quickCharge(flatCourse({{"Platform8FreeMiddle", 1000, 500}})));
+    run.runTo(1000);
+    run.click();
+    run.frames(40);
+    run.swipe(40);
+    run.frames(2);
+    ASSERT_TRUE(run.hero().isDownJump);
+    run.startMode(ModeId::Fly);
+    run.frames(30);
+    run.swipe(-40);
+    run.frames(30);
+    EXPECT_NEAR(run.hero().y, 490, 10);
+}
+
 TEST(Modes, OneModeReplacesAnotherAndTheGhostsIconGoesWithIt) {
     TestRun run(quickCharge(flatCourse({{"SimpleElementGhost", 1000, 580}, {"SimpleElementGhost", 1600, 580}})));
     run.runTo(1100);

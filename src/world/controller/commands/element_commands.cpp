@@ -23,7 +23,10 @@ void placeAnimation(LevelElement& animation, const AnimationElementBody& request
     case ElemContainer::InLevel:
         if (const Sector* sector = LevelsManager::getInstance().getCurrentSector(); sector && sector->container) {
             animation.create(true, sector->container.get());
-            animation.moveTo(sector->globalToLocal(element.position()) + request.pCoorect);
+            // A rolling stone's position counts from its own sector, and the hero's from the screen.
+            const Point place =
+                element.parent() ? element.parent()->localToGlobal(element.position()) : element.position();
+            animation.moveTo(sector->globalToLocal(place) + request.pCoorect);
         }
         break;
     case ElemContainer::InMainContainer:

@@ -100,7 +100,7 @@ void PlayInterfaceManager::fade(PlayInterface& widget) {
     const double level = std::round(widget.alpha * fadeSteps) + (_isFadingIn ? 1 : -1);
     widget.alpha = std::clamp(level / fadeSteps, 0.0, 1.0);
     if (level <= 1 || level >= fadeSteps)
-        _isFadingIn = !_isFadingIn;
+        _isFadingIn = level <= 1;
     if (level >= fadeSteps)
         widget.needBlink = false;
 }

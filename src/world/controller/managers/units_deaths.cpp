@@ -84,7 +84,8 @@ void UnitsManager::checkWater(Unit& unit) {
             playSound(Sfx::Splash);
         }
         unit.deleteCurrentContent();
-        destroyShield();
+        if (unit.isUsers())
+            destroyShield();
     }
     if (unit.isUsers())
         dispatchEventWith(GameEvents::HERO_FALLEN);

@@ -78,7 +78,8 @@ void UnitsManager::heroModeBorov() {
 void UnitsManager::heroModeFly() {
     if (!enterMode(ModeId::Fly))
         return;
-    _unitByUser->isSlowFalling = _unitByUser->isGravity = false;
+    // No platform ends a drop in flight, and a dropping unit cannot go up.
+    _unitByUser->isSlowFalling = _unitByUser->isGravity = _unitByUser->isDownJump = false;
     setHeroAnimation(*_unitByUser, AnimKey::Fly);
     createConversionAnimation(*_unitByUser);
     playSound(Sfx::Fly);

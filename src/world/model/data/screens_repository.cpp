@@ -26,7 +26,8 @@ ViewPtr makeTextField(const VirtualDisplayObject& node) {
                     .autoScale = true};
     if (const auto filters = node.fontFilters(); !filters.empty())
         style.filters = {filters.front()};
-    auto field = make<TextFieldGame>(std::trunc(node.width()), std::trunc(node.height()), node.text().value_or(""), std::move(style));
+    auto field = make<TextFieldGame>(std::trunc(node.width()), std::trunc(node.height()), node.text().value_or(""),
+                                     std::move(style));
     field->name = node.name();
     return field;
 }
