@@ -15,6 +15,8 @@
 namespace scurrabel {
 namespace {
 
+constexpr int largestScreenSide = 16384;
+
 /// Looking must not make the manager, whose place in the start-up fixes the order of its listeners.
 ZelkinGameFrameworkAbstractForm* newestForm() {
     const auto* manager = Program::existing<ZelkinGameFrameworkFormManager>();
@@ -35,6 +37,22 @@ const DisplayObject* findVisible(const Sprite& parent, std::string_view name) {
 }
 
 } // namespace
+
+DeviceInfo deviceWithScreen(std::string_view name, std::string_view screen) {
+    std::optional<DeviceInfo> device = deviceProfile(name);
+    if (!device)
+        throw DriverError(concat("there is no device ", name));
+    const std::vector<std::string_view> sides = split(screen, 'x');
+    const auto side = [&](std::size_t index) {
+        const double pixels = sides.size() == 2 ? toNumber(sides[index]) : 0;
+        if (!(pixels >= 1 && pixels <= largestScreenSide))
+            throw DriverError("the screen is not given as WIDTHxHEIGHT");
+        return static_cast<int>(pixels);
+    };
+    device->screenWidth = side(0);
+    device->screenHeight = side(1);
+    return *device;
+}
 
 Driver::Driver(HeadlessOptions options, std::string_view layouts, const std::function<void()>& prepare)
     : _simulation(complete(std::move(options), layouts)) {

@@ -14,6 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The `deviceProfile` of that name with a screen of "WIDTHxHEIGHT" pixels. Throws `DriverError`.
+DeviceInfo deviceWithScreen(std::string_view name, std::string_view screen);
+
 /// The real game on the headless host, played by the commands of docs/driver.md.
 class Driver {
 public:

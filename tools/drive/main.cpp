@@ -12,8 +12,6 @@
 namespace scurrabel {
 namespace {
 
-constexpr int largestScreenSide = 16384;
-
 using Arguments = std::map<std::string, std::string>;
 
 Arguments readArguments(std::span<char*> words) {
@@ -26,23 +24,6 @@ Arguments readArguments(std::span<char*> words) {
         arguments[words[at]] = words[at + 1];
     }
     return arguments;
-}
-
-DeviceInfo readDevice(const Arguments& arguments) {
-    std::optional<DeviceInfo> device = deviceProfile(arguments.at("--device"));
-    if (!device)
-        throw DriverError("there is no device " + arguments.at("--device"));
-    device->language = arguments.at("--lang");
-    const std::vector<std::string_view> sides = split(arguments.at("--screen"), 'x');
-    const auto side = [&](std::size_t index) {
-        const double pixels = sides.size() == 2 ? toNumber(sides[index]) : 0;
-        if (!(pixels >= 1 && pixels <= largestScreenSide))
-            throw DriverError("the screen is not given as WIDTHxHEIGHT");
-        return static_cast<int>(pixels);
-    };
-    device->screenWidth = side(0);
-    device->screenHeight = side(1);
-    return *device;
 }
 
 std::string readLayouts(const std::string& file) {
@@ -62,7 +43,9 @@ void drive(const Arguments& arguments) {
     const double seed = toNumber(arguments.at("--seed"));
     if (!(seed >= 0 && seed < 0x1p64))
         throw DriverError("the seed is not a count");
-    HeadlessOptions options{.device = readDevice(arguments), .seed = static_cast<std::uint64_t>(seed)};
+    HeadlessOptions options{.device = deviceWithScreen(arguments.at("--device"), arguments.at("--screen")),
+                            .seed = static_cast<std::uint64_t>(seed)};
+    options.device.language = arguments.at("--lang");
     options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     if (const std::string& folder = arguments.at("--data"); !folder.empty())
         options.storage = std::make_shared<FolderStorage>(folder);

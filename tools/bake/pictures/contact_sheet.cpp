@@ -2,11 +2,9 @@
 
 #include "bake/files.h"
 #include "bake/parallel.h"
-
-#include <SDL_ttf.h>
+#include "bake/pictures/lettering.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace scurrabel {
 namespace {
@@ -17,31 +15,6 @@ constexpr int labelHeight = 18;
 constexpr double mostPixels = 200e6;
 constexpr Color hintColor = 0xFF00FF;
 constexpr Color textBoxColor = 0x00FFFF;
-
-class Lettering {
-public:
-    explicit Lettering(const std::filesystem::path& file)
-        : _font(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), labelSize) : nullptr, TTF_CloseFont) {
-        if (!_font)
-            throw BakeError(file.string() + ": " + TTF_GetError());
-    }
-
-    Bitmap write(const std::string& text, double size, Color color) const {
-        const Pixel ink = Pixel::of(color);
-        TTF_SetFontSize(_font.get(), std::max(1, static_cast<int>(size)));
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(_font.get(), text.c_str(), {ink.r, ink.g, ink.b, ink.a});
-        if (!surface)
-            return {};
-        Bitmap bitmap(surface->w, surface->h);
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), surface->w * static_cast<int>(sizeof(Pixel)));
-        SDL_FreeSurface(surface);
-        return bitmap;
-    }
-
-private:
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font;
-};
 
 struct Cell {
     SymbolInstance instance;
