@@ -93,7 +93,12 @@ TEST(Run, AStrikeLeavesThePursuerBehind) {
 
 TEST(Run, IsLostOnASpringAtTheFootOfABigStone) {
     TestRun run(flatCourse({{"PlatformBigStone", 1000, 448}, {"SimpleElementSpring", 980, 606}}));
-    EXPECT_EQ(run.result(), "lost");
+    for (double takeOff = 780; takeOff <= 980; takeOff += 20) {
+        run.runTo(takeOff);
+        run.click();
+        ASSERT_EQ(run.result(), "lost") << takeOff;
+        run.openLevel();
+    }
 }
 
 /// What is done at each of many moments of one run, where a mode meets the end of something else.
