@@ -9,6 +9,7 @@ namespace scurrabel {
 
 namespace {
 
+// A press is a tap after a fifteenth of a second and a hold after half of one; a swipe is a twentieth of an inch long.
 constexpr double tapsPerSecond = 15;
 constexpr double holdsPerSecond = 2;
 constexpr double swipesPerInch = 20;
@@ -66,31 +67,31 @@ void GameWorldController::destroyLevel(const LevelModel&) {
 void GameWorldController::countFrame() {
     if (!_press)
         return;
-    ++_press->frames;
-    if (!_press->hasActed) {
-        if (_press->frames > _tapFrames) {
-            _press->hasActed = true;
+    ++_press->delayEndPoint;
+    if (!_press->touchEndFlag) {
+        if (_press->delayEndPoint > _tapFrames) {
+            _press->touchEndFlag = true;
             send(FingerAction::Click);
         }
-    } else if (!_press->hasHeld && _press->frames > _holdFrames) {
-        _press->hasHeld = true;
+    } else if (!_press->holdFlag && _press->delayEndPoint > _holdFrames) {
+        _press->holdFlag = true;
         send(FingerAction::Hold);
     }
 }
 
 void GameWorldController::followSwipe(Point location) {
-    if (!_press || _press->hasActed)
+    if (!_press || _press->touchEndFlag)
         return;
     const double travel = location.y - _press->pStart.y;
     if (std::abs(travel) > runtime().device().screenDpi / swipesPerInch) {
-        _press->hasActed = true;
+        _press->touchEndFlag = true;
         send(travel > 0 ? FingerAction::Down : FingerAction::Click);
     }
 }
 
 void GameWorldController::endPress() {
     const auto press = std::exchange(_press, std::nullopt);
-    if (press && !press->hasActed)
+    if (press && !press->touchEndFlag)
         send(FingerAction::Click);
     send(FingerAction::Release);
 }

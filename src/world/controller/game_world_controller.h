@@ -27,9 +27,11 @@ public:
 private:
     struct Press {
         Point pStart;
-        int frames = 0;
-        bool hasActed = false;
-        bool hasHeld = false;
+        /// Display frames since it began.
+        int delayEndPoint = 0;
+        /// Whether its first action, and then its hold, have been sent.
+        bool touchEndFlag = false;
+        bool holdFlag = false;
     };
 
     void countFrame();

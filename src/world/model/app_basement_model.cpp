@@ -10,8 +10,7 @@ void AppBasementModel::activateMode(ModeId id) {
 }
 
 void AppBasementModel::changeLevel(int lvl) {
-    GameEvents event(GameEvents::CHANGE_LEVEL, lvl);
-    dispatchEvent(event);
+    dispatchEventWith(GameEvents::CHANGE_LEVEL, false, lvl);
 }
 
 } // namespace scurrabel

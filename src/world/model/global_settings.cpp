@@ -2,6 +2,7 @@
 
 #include "display/glimmet.h"
 #include "display/native_stage.h"
+#include "framework/addons.h"
 
 namespace scurrabel {
 
@@ -45,6 +46,10 @@ Rect GlobalSettings::getNativeStageParamsWithOffSet(bool isMinus) {
     const NativeStage& stage = nativeStage();
     const double offset = getDefferenceXOffSet();
     return {stage.x, stage.y, stage.stageWidth + (isMinus ? -offset : offset), stage.stageHeight};
+}
+
+Point GlobalSettings::fromLeftEdge(Point point) {
+    return {addons().left() + point.x, point.y};
 }
 
 NativeStage& GlobalSettings::nativeStage() {

@@ -29,6 +29,9 @@ public:
     static double getDefferenceXOffSet();
     static Rect getNativeStageParamsWithOffSet(bool isMinus = true);
 
+    /// The place of a point whose x counts from the visible left edge.
+    static Point fromLeftEdge(Point point);
+
     static NativeStage& nativeStage();
     static Stage& glimmetStage();
 

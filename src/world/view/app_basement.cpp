@@ -11,6 +11,7 @@
 #include "world/model/app_basement_model.h"
 #include "world/model/data/repositories.h"
 #include "world/model/global_settings.h"
+#include "world/utils/countdown.h"
 
 namespace scurrabel {
 
@@ -98,20 +99,8 @@ Sprite* AppBasement::layer(Layer code) {
 
 void AppBasement::tickTimer(double delta) {
     appFacade().updateRegisteredObjects(delta);
-    countDownDelay(delta);
-}
-
-void AppBasement::countDownDelay(double delta) {
-    if (!_delayLeft)
-        return;
-    if (*_delayLeft > 0) {
-        *_delayLeft -= delta;
-        return;
-    }
-    // Stopped first, so that a receiver can park the next notification.
-    _delayLeft.reset();
-    GameEvents event(GameEvents::TEMP_DELAY_FINISHED);
-    dispatchEvent(event);
+    if (hasRunOut(_delayLeft, delta))
+        dispatchEventWith(GameEvents::TEMP_DELAY_FINISHED);
 }
 
 void AppBasement::createLayers() {
@@ -129,18 +118,20 @@ void AppBasement::listenToInput() {
                 _worldController->onTouchHandler(event);
         });
 
-    GlobalSettings::glimmetStage().addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, *this,
-                                                                   [this](const KeyboardEvent& event) {
-                                                                       if (!isGameStarted)
-                                                                           return;
-                                                                       _worldController->onKeyDownHandler(event);
-                                                                       _controller->onKeyDownHandler(event);
-                                                                   });
+    GlobalSettings::glimmetStage().addEventListener<KeyboardEvent>(
+        KeyboardEvent::KEY_DOWN, *this, [this](const KeyboardEvent& event) { onKeyDown(event); });
     for (const Layer code : {Layer::GamePlay1, Layer::GamePlay2})
         layer(code)->addEventListener<KeyboardEvent>(KeyboardEvent::KEY_UP, *this, [this](const KeyboardEvent& event) {
             if (isGameStarted)
                 _worldController->onKeyUpHandler(event);
         });
+}
+
+void AppBasement::onKeyDown(const KeyboardEvent& event) {
+    if (!isGameStarted)
+        return;
+    _worldController->onKeyDownHandler(event);
+    _controller->onKeyDownHandler(event);
 }
 
 void AppBasement::clearRoot() {

@@ -7,6 +7,7 @@ namespace scurrabel {
 class AppBasementController;
 class AppBasementModel;
 class GameWorldController;
+struct KeyboardEvent;
 struct LevelModel;
 
 /// The root of one level's world. It starts the world when it reaches the stage, owns the five layers, runs the world
@@ -40,9 +41,9 @@ public:
 private:
     void onInit() override;
     void tickTimer(double delta) override;
-    void countDownDelay(double delta);
     void createLayers();
     void listenToInput();
+    void onKeyDown(const KeyboardEvent& event);
     void clearRoot();
 
     std::shared_ptr<AppBasementModel> _model;

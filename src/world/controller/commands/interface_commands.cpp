@@ -103,8 +103,7 @@ void createMenuCommand(AppBasement&, const Notification& notification) {
 }
 
 void removeMenuCommand(AppBasement& receiver, const Notification& notification) {
-    receiver.resumeGame();
-    removeViewOfBodyId(notification);
+    removePopUpCommand(receiver, notification);
 }
 
 } // namespace scurrabel

@@ -10,9 +10,9 @@
 #include "world/controller/managers/screens_manager.h"
 #include "world/model/data/repositories.h"
 #include "world/model/global_settings.h"
-#include "world/utils/imports.h"
+#include "world/view/additional/boss.h"
 #include "world/view/app_basement.h"
-#include "world/view/level_elements/level_element.h"
+#include "world/view/level_elements/units/unit.h"
 #include "world/view/sector.h"
 
 namespace scurrabel {
@@ -31,11 +31,6 @@ constexpr ModeButtonPlace modeButtons[] = {
 constexpr Point fruitCounterFromBottomRight{-275, -80};
 constexpr Point heroFromLeft{350, 625};
 constexpr Point pursuerFromLeft{-110, 780};
-constexpr Point smokeFromLeft{-450, -400};
-
-Point fromLeftEdge(Point point) {
-    return {addons().left() + point.x, point.y};
-}
 
 LevelModel levelRecord(int levelNum) {
     LevelModel level = LevelsRepository::getInstance().getNewLevelModelById(levelId(levelNum));
@@ -47,7 +42,7 @@ LevelModel levelRecord(int levelNum) {
 void discoverSectors(LevelModel& level) {
     for (int sectorNum = 1;; ++sectorNum) {
         auto sector = make<SectorModel>(level.currentLevelNum, sectorNum);
-        if (ScreensManager::getCompletedScreenElements(sector->id).empty())
+        if (!ScreensManager::hasScreenElements(sector->id))
             return;
         level.vecSectorsInfo->push_back(std::move(sector));
     }
@@ -59,7 +54,7 @@ void createHud(const LevelModel& level) {
                                     ModesRepository::getInstance().getNewModelById(button.mode).callDown};
         appFacade().sendNotification(NotificationsConsts::CREATE_PLAY_INTERFACE,
                                      CreatePlayInterfaceBody{.cl = modeWidgetName(button.mode),
-                                                             .p = fromLeftEdge(button.fromLeft),
+                                                             .p = GlobalSettings::fromLeftEdge(button.fromLeft),
                                                              .value = value});
     }
     const Point corner{addons().right(), addons().bottom()};
@@ -71,22 +66,22 @@ void createHud(const LevelModel& level) {
 }
 
 void createHero() {
-    const Point start = fromLeftEdge(heroFromLeft);
+    const Point start = GlobalSettings::fromLeftEdge(heroFromLeft);
     GlobalSettings::getInstance().pUnitStart = start;
     appFacade().sendNotification(
         NotificationsConsts::CREATE_UNIT,
-        CreateUnitBody{.cl = "UnitHero", .p = start, .moveXSpeed = LevelsManager::getInstance().speedLvlCurrent()});
+        CreateUnitBody{.cl = UnitHero::NAME, .p = start, .moveXSpeed = LevelsManager::getInstance().speedLvlCurrent()});
 }
 
 void createPursuer() {
-    const auto boss = Imports::create<GamePlayObject>(ViewFamily::Additional, {"Boss", make<LevelElementModel>()});
+    const auto boss = make<Boss>();
     boss->create(true);
-    boss->pStartCoord = fromLeftEdge(pursuerFromLeft);
+    boss->pStartCoord = GlobalSettings::fromLeftEdge(pursuerFromLeft);
     boss->moveTo(boss->pStartCoord);
     appFacade().sendNotification(NotificationsConsts::ANIMATION_ELEMENT,
                                  AnimationElementBody{.le = boss.get(),
                                                       .animClass = GameIDs::ANIMATION_SMOKE_BOSS,
-                                                      .pCoorect = fromLeftEdge(smokeFromLeft),
+                                                      .pCoorect = GlobalSettings::fromLeftEdge(Boss::smokeOffset),
                                                       .bringToFront = true});
 }
 

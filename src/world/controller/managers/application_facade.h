@@ -6,7 +6,7 @@
 namespace scurrabel {
 
 class AppBasement;
-class FactoryCenter;
+struct FactoryCenter;
 
 /// The entry to the bus of the level in play. Outside a level, sends and registrations do nothing.
 class ApplicationFacade : public Owner {

@@ -10,8 +10,9 @@ namespace scurrabel {
 
 namespace {
 
-constexpr double farWidth = 2 * GlobalSettings::viewScreenWidth;
-constexpr double nearWidth = farWidth - 4;
+// The widths of a far copy and of a near one.
+constexpr double bgWidthSmall = 2 * GlobalSettings::viewScreenWidth;
+constexpr double bgWidthBig = bgWidthSmall - 4;
 constexpr double nearOverlap = 2;
 
 constexpr double farOverlap(int location) {
@@ -22,9 +23,9 @@ constexpr double farOverlap(int location) {
 
 void BackGroundsManager::createLevelBackGrounds(int lvlNum, bool needMoveFar, bool needMoveNear) {
     destroyBackGrounds();
-    _near = {.layer = Layer::BgNear, .width = nearWidth, .overlap = nearOverlap};
+    _near = {.layer = Layer::BgNear, .width = bgWidthBig, .overlap = nearOverlap};
     _near.build(concat("BackGroundNear", lvlNum), needMoveNear);
-    _far = {.layer = Layer::BgFar, .width = farWidth, .overlap = farOverlap(lvlNum)};
+    _far = {.layer = Layer::BgFar, .width = bgWidthSmall, .overlap = farOverlap(lvlNum)};
     _far.build(concat("BackGroundFar", lvlNum), needMoveFar);
 }
 

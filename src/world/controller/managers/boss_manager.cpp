@@ -31,7 +31,6 @@ constexpr std::array<Pursuer, 3> pursuers{{
 
 constexpr double bobStep = 0.1;
 constexpr double bobHeight = 8;
-constexpr Point smokeOffset{-450, -400};
 
 constexpr double driftDivisor = 3;
 constexpr double finishDriftFactor = 1.4;
@@ -69,8 +68,7 @@ void BossManager::init() {
     _boss = share(*boss);
     _locationNum = levels.getLocationNum();
     _timeBoss = levels.getTimeToStartPursuer();
-    if (const Pursuer* pursuer = pursuerOf(_locationNum); pursuer && _boss->content)
-        _boss->content->setCurrentFrame(pursuer->frame);
+    setBossType();
     isHeroCathed = false;
     updateBossLayer();
     _bobStep = getValueByFps(bobStep);
@@ -110,15 +108,20 @@ void BossManager::updateBossLayer() {
 void BossManager::clear() {
     if (const auto boss = std::exchange(_boss, nullptr))
         boss->destroy(true);
-    _hasWarned = false;
+    _isPlayedSoundBehind = false;
     _unitByUser.reset();
+}
+
+void BossManager::setBossType() {
+    if (const Pursuer* pursuer = pursuerOf(_locationNum); pursuer && _boss->content)
+        _boss->content->setCurrentFrame(pursuer->frame);
 }
 
 void BossManager::bob() {
     _bobPhase += _bobStep;
     _boss->y = _boss->pStartCoord.y + std::sin(_bobPhase) * bobHeight;
     if (_boss->animLe)
-        _boss->animLe->moveTo(_boss->position() + smokeOffset);
+        _boss->animLe->moveTo(_boss->position() + Boss::smokeOffset);
 }
 
 void BossManager::restack() {
@@ -165,8 +168,8 @@ void BossManager::checkDistance() {
 
     const double gap = getHorizontalDistanceBetweenPoints(_boss->position(), _unitByUser->position());
     if (gap > rearmDistance)
-        _hasWarned = false;
-    if (gap < warningDistance && !std::exchange(_hasWarned, true))
+        _isPlayedSoundBehind = false;
+    if (gap < warningDistance && !std::exchange(_isPlayedSoundBehind, true))
         if (const Pursuer* pursuer = pursuerOf(_locationNum))
             playSound(pursuer->warning);
     if (gap < catchDistance)

@@ -23,6 +23,7 @@ public:
     bool isHeroCathed = false;
 
 private:
+    void setBossType();
     void bob();
     void restack();
     void runBursts(double delta);
@@ -40,8 +41,10 @@ private:
     double _bobPhase = 0;
     double _bobStep = 0;
     int _tickCheckDist = 0;
+    /// It tilts over the hero that it has caught.
     bool _needRotate = false;
-    bool _hasWarned = false;
+    /// The warning has sounded, and will not again until the pursuer has fallen well back.
+    bool _isPlayedSoundBehind = false;
 };
 
 } // namespace scurrabel

@@ -78,7 +78,7 @@ void EngineManager::simpleElementsDetect() {
             Pass pass = Pass::GoesOn;
             switch (element->seType) {
             case SimpleElementType::Taking: pass = meetPickUp(unit, *element, isWideSearch); break;
-            case SimpleElementType::Anim: pass = meetAnimated(unit, *element); break;
+            case SimpleElementType::Anim: pass = checkTypeOfAnimObject(unit, *element); break;
             case SimpleElementType::Rotate: pass = meetRope(unit, *element); break;
             case SimpleElementType::None: break;
             }
@@ -98,13 +98,13 @@ EngineManager::Pass EngineManager::meetPickUp(Unit& unit, SimpleElement& pickUp,
     }
     // Sharing a cell is contact enough, unless the search is wide.
     if (!pickUp.isHited && (unit.isUsers() || pickUp.isFruit()) && (!isWideSearch || touches(unit, pickUp))) {
-        takePickUp(pickUp);
+        checkTypeOfObjectCatched(pickUp);
         playContactSound(pickUp);
     }
     return Pass::GoesOn;
 }
 
-void EngineManager::takePickUp(SimpleElement& pickUp) {
+void EngineManager::checkTypeOfObjectCatched(SimpleElement& pickUp) {
     pickUp.isHited = true;
     pickUp.destroy(true);
     LevelsManager& levels = LevelsManager::getInstance();
@@ -119,7 +119,7 @@ void EngineManager::takePickUp(SimpleElement& pickUp) {
     }
 }
 
-EngineManager::Pass EngineManager::meetAnimated(Unit& unit, SimpleElement& element) {
+EngineManager::Pass EngineManager::checkTypeOfAnimObject(Unit& unit, SimpleElement& element) {
     if (!touches(unit, element))
         return Pass::GoesOn;
     if (!std::exchange(element.isHited, true)) {

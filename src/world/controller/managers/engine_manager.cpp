@@ -165,7 +165,7 @@ void EngineManager::listenToUnits() {
         const auto& request = event.dataAs<FlyRequest>();
         flyToLine(*request.u, request.y, request.dir);
     });
-    on(GameEvents::LEVEL_COMPLETED, [this] { endRun(NotificationsConsts::LEVEL_COMPLETED, 0); });
+    on(GameEvents::LEVEL_COMPLETED, [this] { completedLevel(); });
     on(GameEvents::DISABLE_MODES, [this] { disableModes(); });
 }
 
@@ -253,7 +253,7 @@ void EngineManager::checkIfHeroDead(TestTrolley testTrolley, double gameOverDela
     } else if (UnitsManager::isAnyCloneExists()) {
         handOverToClone();
     } else if (unitByUser() && unitByUser()->isDead) {
-        endRun(NotificationsConsts::GAME_OVER, gameOverDelay);
+        gameOver(gameOverDelay);
     }
 }
 
@@ -266,13 +266,22 @@ void EngineManager::handOverToClone() {
     addMotionObject(*hero, {hero->pStartCoord.x, hero->y}, handOverSpeed);
 }
 
-void EngineManager::endRun(NotificationsConsts result, double delay) {
+void EngineManager::gameOver(double delay) {
+    endRun(NotificationsConsts::GAME_OVER, "Game over", delay);
+}
+
+void EngineManager::completedLevel() {
+    endRun(NotificationsConsts::LEVEL_COMPLETED, "Level completed", 0);
+}
+
+// The units go on announcing a fall or a finish, but a run has one result.
+void EngineManager::endRun(NotificationsConsts result, std::string_view logLine, double delay) {
     if (std::exchange(_hasRunEnded, true))
         return;
     isLevelStarted = false;
     _helpManager->clear();
     _playInterfaceManager->resetAllBlinking();
-    trace(result == NotificationsConsts::GAME_OVER ? "Game over" : "Level completed");
+    trace(logLine);
     const LevelsManager& levels = LevelsManager::getInstance();
     appFacade().sendNotification(result, RunResultBody{.dist = levels.steps(), .gold = levels.fruits()}, delay);
 }

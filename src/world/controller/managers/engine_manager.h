@@ -92,7 +92,9 @@ private:
     void startStrike();
     void checkIfHeroDead(TestTrolley testTrolley, double gameOverDelay = usualGameOverDelay);
     void handOverToClone();
-    void endRun(NotificationsConsts result, double delay);
+    void gameOver(double delay);
+    void completedLevel();
+    void endRun(NotificationsConsts result, std::string_view logLine, double delay);
 
     // engine_platform_contacts.cpp
     void platformDetect();
@@ -113,9 +115,10 @@ private:
     // engine_element_contacts.cpp
     void simpleElementsDetect();
     Pass meetPickUp(Unit& unit, SimpleElement& pickUp, bool isWideSearch);
-    Pass meetAnimated(Unit& unit, SimpleElement& element);
+    Pass checkTypeOfAnimObject(Unit& unit, SimpleElement& element);
     Pass meetRope(Unit& unit, SimpleElement& rope);
-    void takePickUp(SimpleElement& pickUp);
+    /// Takes the pick-up away and gives its reward.
+    void checkTypeOfObjectCatched(SimpleElement& pickUp);
     void pushHeroBack(double shift);
     void checkUnitRotateElem();
 

@@ -87,7 +87,7 @@ void EngineManager::onMotionFinish(LevelElement& view) {
             unit->prewMode = ModeId::None;
         }
     } else if (auto& pickUp = dynamic_cast<SimpleElement&>(view); !pickUp.isHited) {
-        takePickUp(pickUp);
+        checkTypeOfObjectCatched(pickUp);
     }
 }
 

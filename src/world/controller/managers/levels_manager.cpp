@@ -119,7 +119,7 @@ void LevelsManager::glideToEnd(double x) {
     if (!_glide)
         _glide = {_speedLvlCurrent, x - restAt};
     _level.stateLvl = LevelState::Finished;
-    if (const double shareLeft = (x - restAt) / _glide->distance; shareLeft > 0)
+    if (const double shareLeft = (x - restAt) / _glide->distToSecEnd; shareLeft > 0)
         _speedLvlCurrent = _glide->speed * shareLeft;
 }
 
@@ -213,7 +213,7 @@ void LevelsManager::setMagnetState() {
     if (!isMagnetState())
         appFacade().sendNotification(NotificationsConsts::CREATE_PLAY_INTERFACE,
                                      CreatePlayInterfaceBody{.cl = GameIDs::PLAY_INTERFACE_MAGNET,
-                                                             .p = magnetIconFromLeft + Point{addons().left(), 0}});
+                                                             .p = GlobalSettings::fromLeftEdge(magnetIconFromLeft)});
     _magnetTime = MAGNET_START;
 }
 

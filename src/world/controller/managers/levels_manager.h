@@ -76,15 +76,15 @@ private:
     struct SpeedChange {
         SpeedLevel mode = SpeedLevel::Default;
         double newSpeed = 0;
-        double step = 0;
+        double speedStep = 0;
         /// Seconds until the return to the default speed; unset from then on.
-        std::optional<double> timeLeft;
+        std::optional<double> changeSpeedTime;
     };
 
     /// The speed, and the distance to the place of rest, when the end glide began.
     struct Glide {
         double speed;
-        double distance;
+        double distToSecEnd;
     };
 
     void createSector(const std::shared_ptr<SectorModel>& record, double x);

@@ -15,7 +15,7 @@ constexpr double returnStep = strikeStep / 3;
 } // namespace
 
 void LevelsManager::changeSpeedLevel(double speed, double time, double step, SpeedLevel speedMode) {
-    _change = {.mode = speedMode, .newSpeed = speed, .step = step, .timeLeft = time};
+    _change = {.mode = speedMode, .newSpeed = speed, .speedStep = step, .changeSpeedTime = time};
 }
 
 void LevelsManager::setStrikeState(double time) {
@@ -43,13 +43,13 @@ double LevelsManager::getRatioCurrSpeedByStartSpeed() const {
 }
 
 void LevelsManager::updateSpeedTimer(double delta) {
-    if (_change.timeLeft > 0) {
-        *_change.timeLeft -= delta;
+    if (_change.changeSpeedTime > 0) {
+        *_change.changeSpeedTime -= delta;
         return;
     }
-    if (_change.timeLeft && !isLevelCompleted())
-        _change = {.mode = SpeedLevel::Down, .newSpeed = _speedLevelDefault, .step = returnStep};
-    _change.timeLeft.reset();
+    if (_change.changeSpeedTime && !isLevelCompleted())
+        _change = {.mode = SpeedLevel::Down, .newSpeed = _speedLevelDefault, .speedStep = returnStep};
+    _change.changeSpeedTime.reset();
     _isLevelStrike = false;
 }
 
@@ -59,9 +59,9 @@ void LevelsManager::rampSpeed() {
         return;
     const double target = getValueByFps(_change.newSpeed);
     if (_change.mode == SpeedLevel::Up && _speedLvlCurrent < target) {
-        _speedLvlCurrent += getValueByFps(_change.step);
+        _speedLvlCurrent += getValueByFps(_change.speedStep);
     } else if (_change.mode == SpeedLevel::Down && _speedLvlCurrent > target) {
-        _speedLvlCurrent -= getValueByFps(_change.step);
+        _speedLvlCurrent -= getValueByFps(_change.speedStep);
     } else {
         _change.mode = SpeedLevel::Default;
         resetLvlSpeed();

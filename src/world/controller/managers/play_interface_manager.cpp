@@ -37,9 +37,9 @@ void PlayInterfaceManager::update(bool isExclusiveModeActive, ModeId activeId, d
             button.restart();
     });
     updateBlinks(delta);
-    if (!_areIconsDisabled && LevelsManager::getInstance().isLevelCompleted()) {
+    if (!_isDisabledIconts && LevelsManager::getInstance().isLevelCompleted()) {
         disableAllModesIcons();
-        _areIconsDisabled = true;
+        _isDisabledIconts = true;
     }
 }
 

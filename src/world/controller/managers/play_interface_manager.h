@@ -41,7 +41,7 @@ private:
     // Widgets that blink at the same time share these two, and so take turns.
     double _threshold = START_STEP;
     bool _isFadingIn = false;
-    bool _areIconsDisabled = false;
+    bool _isDisabledIconts = false;
 };
 
 } // namespace scurrabel

@@ -20,6 +20,10 @@ std::vector<ViewPtr> ScreensManager::getCompletedScreenElements(std::string_view
     return ScreensRepository::getRasteredObject(assetName(className));
 }
 
+bool ScreensManager::hasScreenElements(std::string_view className) {
+    return !ScreensRepository::getRasteredObject(assetName(className), 1).empty();
+}
+
 Textures ScreensManager::getGameElementFrames(std::string_view className) {
     return framework().depositary().getTextures(GameDepositary::NAME, assetName(className));
 }

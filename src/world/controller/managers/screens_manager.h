@@ -11,6 +11,8 @@ namespace ScreensManager {
 
 /// New views for the layout's children, in its order and not yet created; empty when there is no such layout.
 std::vector<ViewPtr> getCompletedScreenElements(std::string_view className);
+/// Whether the layout gives any view, at the cost of building one.
+bool hasScreenElements(std::string_view className);
 
 Textures getGameElementFrames(std::string_view className);
 /// These three give null for a name without frames.

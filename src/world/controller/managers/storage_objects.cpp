@@ -34,10 +34,8 @@ void StorageObjects::changeListOf(IViewObject& view, const Change& change) {
     case TypeObject::None:
     case TypeObject::Shell: break;
     }
-    if (!changed)
-        return;
-    GameEvents event(GameEvents::UPDATE_STORAGE);
-    dispatchEvent(event);
+    if (changed)
+        dispatchEventWith(GameEvents::UPDATE_STORAGE);
 }
 
 void StorageObjects::addObjectToList(IViewObject& view) {

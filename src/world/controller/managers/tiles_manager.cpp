@@ -38,7 +38,7 @@ double upwardReach(const Unit& unit) {
 void TilesManager::init() {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            Cell& cell = *_cells.emplace_back(make<Cell>());
+            Cell& cell = *_arrTiles.emplace_back(make<Cell>());
             cell.row = row;
             cell.column = column;
             cell.cellSize = cellSize;
@@ -55,7 +55,7 @@ void TilesManager::update() {
     for (const auto& unit : StorageObjects::getInstance().arrUnits.walk())
         placeUnit(*unit);
 
-    if (++_ticks % scanInterval == 0) {
+    if (++_tickCheckSe % scanInterval == 0) {
         LevelsManager::getInstance().getLevelElementsOnScreen(_scanned);
         _onScreen.clear();
         for (SimpleElement* element : _scanned)
@@ -66,7 +66,7 @@ void TilesManager::update() {
 }
 
 void TilesManager::clear() {
-    for (const auto& cell : std::exchange(_cells, {}))
+    for (const auto& cell : std::exchange(_arrTiles, {}))
         cell->removeFromParent(true);
     _onScreen.clear();
 }
@@ -100,7 +100,7 @@ Tile* TilesManager::getTileRelativelyCurrentTile(const Tile* tile, TileDir dir, 
 
 TilesManager::Cell* TilesManager::cellAt(int row, int column) const {
     const bool isInside = row >= 0 && row < rows && column >= 0 && column < columns;
-    return isInside && !_cells.empty() ? _cells[row * columns + column].get() : nullptr;
+    return isInside && !_arrTiles.empty() ? _arrTiles[row * columns + column].get() : nullptr;
 }
 
 // Clones run a little ahead of the hero but look at its column. Outside the grid a unit keeps the cells it had.
@@ -120,7 +120,7 @@ void TilesManager::placeElement(const std::shared_ptr<SimpleElement>& element) c
     if (!tile)
         return;
 
-    if (_ticks % sweepInterval == 0)
+    if (_tickCheckSe % sweepInterval == 0)
         for (Tile* crossed : element->arrNearestTiles)
             cellOf(*crossed).elements.clear();
     if (tile != element->currTile) {

@@ -38,8 +38,8 @@ private:
     void placeElement(const std::shared_ptr<SimpleElement>& element) const;
 
     /// Row by row.
-    std::vector<std::shared_ptr<Cell>> _cells;
-    long _ticks = 0;
+    std::vector<std::shared_ptr<Cell>> _arrTiles;
+    long _tickCheckSe = 0;
     std::vector<SimpleElement*> _scanned;
     /// As of the last scan; their sector may have gone since.
     std::vector<std::shared_ptr<SimpleElement>> _onScreen;

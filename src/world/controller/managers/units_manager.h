@@ -109,6 +109,7 @@ private:
     void runOut(Unit& unit);
     void checkDelayActions(double delta);
 
+    bool isUnitCanSetWalkAnim(const Unit& unit) const;
     void applyGravity(Unit& unit);
     void carryOutRequest(Unit& unit);
     void flyModeControll();

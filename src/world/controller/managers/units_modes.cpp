@@ -1,9 +1,9 @@
 #include "world/controller/managers/units_manager.h"
 
-#include "framework/addons.h"
 #include "runtime/runtime.h"
 #include "world/controller/managers/application_facade.h"
 #include "world/controller/managers/hero_animation.h"
+#include "world/model/global_settings.h"
 #include "world/utils/countdown.h"
 #include "world/utils/game_utils.h"
 #include "world/utils/imports.h"
@@ -103,7 +103,7 @@ void UnitsManager::heroModeGhost() {
     _seShield->moveTo(_unitByUser->position() + shieldOffset);
     appFacade().sendNotification(NotificationsConsts::CREATE_PLAY_INTERFACE,
                                  CreatePlayInterfaceBody{.cl = GameIDs::PLAY_INTERFACE_MODE_GHOST,
-                                                         .p = ghostIconFromLeft + Point{addons().left(), 0}});
+                                                         .p = GlobalSettings::fromLeftEdge(ghostIconFromLeft)});
 }
 
 void UnitsManager::crashTrolley() {

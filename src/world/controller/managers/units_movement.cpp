@@ -148,10 +148,13 @@ void UnitsManager::unitSetOnPlatform(Unit& unit, Point place, Platform& platform
     if (unit.lastStayPlatform.get() != &platform)
         unit.lastStayPlatform = share(platform);
     resetUnitGravParams(unit);
-
-    const bool showsCrash = unit.isCrashing && isHeroModeTrolley();
-    if (unit.isHero && !unit.isHited && unit.animState != AnimKey::Walk && !showsCrash)
+    if (isUnitCanSetWalkAnim(unit))
         setHeroAnimation(unit, AnimKey::Walk);
+}
+
+bool UnitsManager::isUnitCanSetWalkAnim(const Unit& unit) const {
+    const bool showsCrash = unit.isCrashing && isHeroModeTrolley();
+    return unit.isHero && !unit.isHited && unit.animState != AnimKey::Walk && !showsCrash;
 }
 
 void UnitsManager::heroUnderPlatform(Unit& unit) {
@@ -188,11 +191,14 @@ void UnitsManager::carryOutRequest(Unit& unit) {
         followStrike(unit);
 
     const UnitState request = unit.record->unitState;
-    const bool isFlying = unit.currMode == ModeId::Fly;
-    if (request == UnitState::Jump && !unit.isDownJump)
-        isFlying ? askToFly(unit, FlyDir::Up) : jump(unit);
-    else if (request == UnitState::DownJump && unit.isUsers())
-        isFlying ? askToFly(unit, FlyDir::Down) : drop(unit);
+    const bool asksUp = request == UnitState::Jump && !unit.isDownJump;
+    const bool asksDown = request == UnitState::DownJump && unit.isUsers();
+    if ((asksUp || asksDown) && unit.currMode == ModeId::Fly)
+        askToFly(unit, asksUp ? FlyDir::Up : FlyDir::Down);
+    else if (asksUp)
+        jump(unit);
+    else if (asksDown)
+        drop(unit);
     else if (request == UnitState::DownParachute && unit.isUsers())
         openParachute(unit);
 }

@@ -78,14 +78,13 @@ ChildKind ScreensRepository::kindOfChild(std::string_view instanceName, std::str
     return contains(instanceName, "button") ? ChildKind::Button : ChildKind::Element;
 }
 
-std::vector<ViewPtr> ScreensRepository::getRasteredObject(std::string_view className) {
+std::vector<ViewPtr> ScreensRepository::getRasteredObject(std::string_view className, std::size_t limit) {
     trace("Building layout", className);
     const auto layout = framework().depositary().getVirtualDisplayObjectByName(className);
     if (!layout)
         return {};
 
     std::vector<ViewPtr> views;
-    views.reserve(layout->childrens().size());
     for (const VirtualDisplayObject& node : layout->childrens()) {
         const ChildKind kind = kindOfChild(node.name(), node.className());
         if (kind == ChildKind::Skipped)
@@ -99,6 +98,8 @@ std::vector<ViewPtr> ScreensRepository::getRasteredObject(std::string_view class
         view->id = node.name();
         view->display().moveTo({node.x(), node.y()});
         views.push_back(std::move(view));
+        if (views.size() == limit)
+            break;
     }
     return views;
 }

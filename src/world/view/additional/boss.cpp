@@ -4,7 +4,7 @@ namespace scurrabel {
 
 Boss::Boss(ViewSetup setup) : GamePlayObject(std::move(setup)) {
     const auto model = modelAs<LevelElementModel>();
-    id = "Asset" + (model ? model->id : std::string());
+    id = std::string(assetPrefix) + (model ? model->id : std::string());
     className = NAME;
     typeObject = TypeObject::Additional;
     needGetContent = true;

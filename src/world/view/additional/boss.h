@@ -8,6 +8,8 @@ namespace scurrabel {
 class Boss : public GamePlayObject {
 public:
     static constexpr std::string_view NAME = "Boss";
+    /// From the pursuer to its smoke.
+    static constexpr Point smokeOffset{-450, -400};
 
     explicit Boss(ViewSetup setup = {NAME, make<LevelElementModel>()});
 

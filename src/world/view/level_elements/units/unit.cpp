@@ -20,7 +20,7 @@ std::shared_ptr<UnitModel> orDefault(std::shared_ptr<UnitModel> record) {
 Unit::Unit(ViewSetup setup) : GamePlayObject(std::move(setup)), record(orDefault(modelAs<UnitModel>())) {
     needGetContent = true;
     needCentering = true;
-    id = "Asset" + record->id;
+    id = std::string(assetPrefix) + record->id;
     typeObject = TypeObject::Unit;
     team = record->team;
     contentFPS = 31;
