@@ -54,6 +54,13 @@ TEST(LevelCompiler, ChoosesPiecesAndJoinsGroundAcrossBorders) {
                                      "Platform8FloorMiddle fllor2 2048 620", "PlatformTree finish3 1600 330"));
 }
 
+TEST(LevelCompiler, LiftsASpringIntoTheCellThatTheHeroLooksAt) {
+    const LevelSource level = LevelSource::parse(1, draftAround("....^...........................\n"
+                                                                "..------........................\n" +
+                                                                air + flat));
+    EXPECT_THAT(piecesOf(level, 1).back(), testing::EndsWith(" 244 480"));
+}
+
 TEST(LevelCompiler, NamesOnlyClassesThatHaveCodeAndPictures) {
     for (int location = 1; location <= locationCount; ++location) {
         for (char sign = '!'; sign <= '~'; ++sign) {

@@ -19,11 +19,13 @@ constexpr std::array<std::size_t, lastLevel + 1> sectorCounts{25, 9,  8,  13, 12
 
 /// The hero starts in column 5, and runs while the gate is still opening.
 constexpr int runwayColumns = 14;
-/// From here the level glides to its end, and the hero runs out by itself.
-constexpr int finishColumn = 14;
+/// Two columns further the level begins to glide to its end, and the hero can no longer be steered.
+constexpr int finishColumn = 12;
 constexpr int surviveBorderColumns = 3;
 /// Keeps a tree top within the part of its sector that is there whenever it can be seen.
 constexpr int treeMargin = 3;
+/// A rolling stone finds no ground left of its own sector, and one that is in reach at the start sets off at once.
+constexpr int rollingColumns = 8, firstRollingColumn = 27;
 /// Where the hero is, counted from the level's start, when the buttons have charged for the first time.
 constexpr int firstChargedColumn = 70;
 
@@ -104,6 +106,9 @@ private:
         const bool stands = thing.stance == Stance::Standing || thing.stance == Stance::Rolling;
         if (stands && (!isGround(below) || below == Signs::falling))
             report(row, column, concat("the ", thing.label, " floats: it needs firm ground in the row below"));
+
+        if (thing.stance == Stance::Rolling && column < (_index == 0 ? firstRollingColumn : rollingColumns))
+            report(row, column, "the rolling stone has no room to roll: set it further right");
 
         const bool needsTree = thing.stance == Stance::Overhead ||
                                (thing.stance == Stance::Hanging && above != Signs::rope && !isGround(above));

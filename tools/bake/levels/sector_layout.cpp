@@ -36,6 +36,15 @@ int innerColumns(const GroundRun& run, const GroundKit& kit) {
     return run.length - hasLeftEnd(run, kit) - hasRightEnd(run, kit);
 }
 
+/// The game finds a spring, bush or box by the cell of its centre, and looks no lower than the hero's own cell. On
+/// some lines that lifts the thing a little.
+double standingTop(const Thing& thing, int line, double height) {
+    constexpr int cellSize = 64;
+    const int lowestCentre = (line / cellSize + 1) * cellSize - 1;
+    const double top = line + footDepth - height;
+    return thing.className.starts_with("Platform") ? top : std::min(top, lowestCentre - height / 2);
+}
+
 class SectorBuilder {
 public:
     SectorBuilder(const LevelSource& level, std::size_t index, const SymbolLibrary& art)
@@ -130,7 +139,7 @@ private:
         if (thing.stance == Stance::InAir)
             place.y += pickUpCentre - frame.height / 2;
         else if (thing.stance == Stance::Standing)
-            place.y = SectorGrid::topOf(row + 1) + footDepth - frame.height;
+            place.y = standingTop(thing, SectorGrid::topOf(row + 1), frame.height);
         else if (thing.stance == Stance::Rolling)
             place.y = SectorGrid::topOf(row + 1) - frame.height / 2;
         else if (const char above = _grid.at(row - 1, column); above == Signs::rope)
