@@ -15,8 +15,8 @@ constexpr std::string_view pngEnding = "IEND\xAE\x42\x60\x82";
 
 struct WaitingTexture : GpuTexture {
     Bitmap bitmap;
-    /// The canvas that `uploaded` belongs to, and which must outlive it.
-    std::shared_ptr<void> canvas;
+    /// What `uploaded` belongs to, and which must outlive it.
+    std::shared_ptr<Graphics> target;
     std::unique_ptr<GpuTexture> uploaded;
 };
 
@@ -48,24 +48,24 @@ std::unique_ptr<GpuTexture> OffscreenGraphics::createTexture(const Bitmap& bitma
 }
 
 void OffscreenGraphics::beginFrame(Color background) {
-    if (_drawing)
-        _drawing->graphics.beginFrame(background);
+    if (_target)
+        _target->beginFrame(background);
 }
 
 void OffscreenGraphics::clip(const Rect& area) {
-    if (_drawing)
-        _drawing->graphics.clip(area);
+    if (_target)
+        _target->clip(area);
 }
 
 void OffscreenGraphics::drawQuads(GpuTexture* texture, std::span<const Vertex> vertices) {
-    if (!_drawing)
+    if (!_target)
         return;
     auto* waiting = static_cast<WaitingTexture*>(texture);
-    if (waiting && waiting->canvas != _canvas) {
-        waiting->uploaded = _drawing->graphics.createTexture(waiting->bitmap);
-        waiting->canvas = _canvas;
+    if (waiting && waiting->target != _target) {
+        waiting->uploaded = _target->createTexture(waiting->bitmap);
+        waiting->target = _target;
     }
-    _drawing->graphics.drawQuads(waiting ? waiting->uploaded.get() : nullptr, vertices);
+    _target->drawQuads(waiting ? waiting->uploaded.get() : nullptr, vertices);
 }
 
 std::optional<Bitmap> OffscreenGraphics::decodeImage(std::string bytes) {
@@ -81,12 +81,16 @@ Bitmap OffscreenGraphics::rasteriseSvg(std::string_view svg, int width, int heig
     return scurrabel::rasteriseSvg(svg, width, height);
 }
 
+void OffscreenGraphics::drawInto(std::shared_ptr<Graphics> target, const std::function<void()>& draw) {
+    _target = std::move(target);
+    draw();
+    _target.reset();
+}
+
 Bitmap OffscreenGraphics::capture(ImageSize size, const std::function<void()>& draw) {
     if (!_canvas || _canvas->surface->w != size.width || _canvas->surface->h != size.height)
         _canvas = std::make_shared<Canvas>(size);
-    _drawing = _canvas.get();
-    draw();
-    _drawing = nullptr;
+    drawInto({_canvas, &_canvas->graphics}, draw);
     SDL_RenderFlush(_canvas->graphics.renderer());
     return toBitmap(_canvas->surface);
 }

@@ -20,6 +20,8 @@ public:
 
     /// The picture that `draw` makes through this object.
     Bitmap capture(ImageSize size, const std::function<void()>& draw);
+    /// Hands what `draw` draws through this object on to another, with the textures that it needs.
+    void drawInto(std::shared_ptr<Graphics> target, const std::function<void()>& draw);
 
     /// For tests of what follows when the GPU refuses: the context, and so many of the next textures.
     bool contextAvailable = true;
@@ -28,7 +30,7 @@ public:
 private:
     struct Canvas;
     std::shared_ptr<Canvas> _canvas;
-    Canvas* _drawing = nullptr;
+    std::shared_ptr<Graphics> _target;
 };
 
 } // namespace scurrabel

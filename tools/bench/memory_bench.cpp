@@ -1,0 +1,65 @@
+#include "replay.h"
+
+#include "support/test_world.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace scurrabel {
+namespace {
+
+/// What the program holds on the heap, without what the headless host has noted down.
+double heapKib(HeadlessHost& host) {
+    host.logLines = decltype(host.logLines)();
+    host.audio().played = decltype(host.audio().played)();
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+void memoryOverLevelStarts(benchmark::State& state) {
+    Driver game(quietOptions());
+    const auto startLevels = [&](int count) {
+        for (int start = 0; start < count; ++start) {
+            game.level(GameEngine::companyPack, start % companyLevels);
+            game.frames(120);
+        }
+        game.level(GameEngine::companyPack, 0);
+        return heapKib(game.simulation().host);
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        const double before = startLevels(companyLevels);
+        state.counters["heap_KiB"] = before;
+        state.counters["growth_KiB"] = startLevels(500) - before;
+    }
+}
+BENCHMARK(memoryOverLevelStarts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One unbroken run, over sectors in which nothing can kill the hero.
+void memoryOverAnHourOfSurvival(benchmark::State& state) {
+    Layout sector = withFloor({{"SimpleElementBonusMagnet", 830, 580}, {"SimpleElementSmallBush", 1500, 600}});
+    for (int x = 0; x < 2000; x += 100)
+        sector.push_back({"SimpleElementBonusApple", 1.0 * x, 560});
+    TestWorld world(
+        {.sectors = {sector, sector, sector}, .mode = GameMode::Survive, .rules = {.timeToStartPursuer = 1e6}});
+    const auto playMinutes = [&](int minutes) {
+        for (int second = 0; second < 60 * minutes; ++second) {
+            world.tap({700, 400});
+            world.key('2', true);
+            world.key('2', false);
+            world.frames(59);
+        }
+        return heapKib(world.host);
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        const double before = playMinutes(2);
+        state.counters["heap_KiB"] = before;
+        state.counters["growth_KiB"] = playMinutes(60) - before;
+    }
+    if (TestWorld::topForm() != "level")
+        state.SkipWithError("the run has ended");
+}
+BENCHMARK(memoryOverAnHourOfSurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace scurrabel
