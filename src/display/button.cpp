@@ -39,6 +39,10 @@ Rect Button::boundsThrough(const Matrix& matrix) const {
     return matrix.apply(Rect{0, 0, _upState->width(), _upState->height()});
 }
 
+DisplayObject* Button::hitTest(Point local, bool forTouch) {
+    return (!forTouch || (visible && touchable)) && boundsThrough({}).contains(local) ? this : nullptr;
+}
+
 bool Button::withinReach(Point location) const {
     const Rect area = getBounds(nullptr);
     return Rect{area.x - slipMargin, area.y - slipMargin, area.width + 2 * slipMargin, area.height + 2 * slipMargin}

@@ -27,9 +27,8 @@ public:
     bool isDown() const { return _down; }
 
     Rect boundsThrough(const Matrix& matrix) const override;
-    DisplayObject* hitTest(Point local, bool forTouch = false) override {
-        return DisplayObject::hitTest(local, forTouch);
-    }
+    /// The button itself, never its picture or its label.
+    DisplayObject* hitTest(Point local, bool forTouch = false) override;
     void paint(Painter& painter, const Matrix& toOutput, double opacity) override;
 
     double scaleWhenDown;

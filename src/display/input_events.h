@@ -22,6 +22,9 @@ struct Touch {
 /// One finger has begun, moved or ended. The event bubbles from that finger's target and lists every finger.
 struct TouchEvent : Event {
     static constexpr std::string_view TOUCH = "touch";
+    /// Plain events on the object that a pointer reaches or leaves while it is not pressed. They do not bubble.
+    static constexpr std::string_view HOVER = "hover";
+    static constexpr std::string_view HOVER_OUT = "hoverOut";
 
     explicit TouchEvent(std::vector<Touch> touches) : Event(TOUCH, true), touches(std::move(touches)) {}
 

@@ -58,10 +58,27 @@ void NativeStage::screenTouch(int id, TouchPhase phase, Point onScreen) {
     }
     if (!glimmet)
         return;
-    const bool clicked = phase == TouchPhase::Ended && glimmet->stage().holdsTouch(id);
+    const bool held = glimmet->stage().holdsTouch(id);
     glimmet->touch(id, phase, onScreen);
-    if (clicked)
+    if (held && phase == TouchPhase::Ended)
         dispatchEventWith(CLICK, false, onScreen);
+    else if (!held && phase == TouchPhase::Moved)
+        hover(objectAt(onScreen));
+}
+
+DisplayObject* NativeStage::objectAt(Point onScreen) {
+    DisplayObject* hit = hitTest(stageToScreen().inverted().apply(onScreen), true);
+    return hit || !glimmet ? hit : glimmet->stage().hitTest(glimmet->screenToStage(onScreen), true);
+}
+
+void NativeStage::hover(DisplayObject* object) {
+    const Ref<DisplayObject> left = std::exchange(_hovered, object);
+    if (left.get() == object)
+        return;
+    if (left)
+        left->dispatchEventWith(TouchEvent::HOVER_OUT);
+    if (_hovered)
+        _hovered->dispatchEventWith(TouchEvent::HOVER);
 }
 
 void NativeStage::key(int keyCode, bool down) {
@@ -76,6 +93,7 @@ void NativeStage::key(int keyCode, bool down) {
 }
 
 void NativeStage::releaseInput() {
+    hover(nullptr);
     cancelTouches();
     if (glimmet)
         glimmet->stage().cancelTouches();
@@ -84,9 +102,7 @@ void NativeStage::releaseInput() {
 }
 
 bool NativeStage::wantsHandCursor(Point onScreen) {
-    const DisplayObject* hit = hitTest(stageToScreen().inverted().apply(onScreen), true);
-    if (!hit && glimmet)
-        hit = glimmet->stage().hitTest(glimmet->screenToStage(onScreen), true);
+    const DisplayObject* hit = objectAt(onScreen);
     while (hit && !hit->useHandCursor)
         hit = hit->parent();
     return hit != nullptr;

@@ -46,6 +46,7 @@ public:
 
     Point screenSize() const { return _screenSize; }
     void resizeScreen(double width, double height);
+    /// A move of a finger that is not down is the hovering of a pointer.
     void screenTouch(int id, TouchPhase phase, Point onScreen);
     void key(int keyCode, bool down);
     /// Lets go of every finger and key, as when the window loses the focus.
@@ -60,10 +61,14 @@ private:
     NativeStage();
 
     Matrix stageToScreen() const;
+    /// What a touch there would begin on, in either list; or null.
+    DisplayObject* objectAt(Point onScreen);
+    void hover(DisplayObject* object);
 
     Painter _painter;
     Point _screenSize;
     std::set<int> _heldKeys;
+    Ref<DisplayObject> _hovered;
 };
 
 NativeStage& nativeStage();

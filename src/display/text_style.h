@@ -1,11 +1,12 @@
 #pragma once
 
-#include "runtime/symbols/symbol_instance.h"
+#include "runtime/text_filter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace scurrabel {
-
-/// A glow or a drop shadow behind the letters. A glow of great strength is an outline as wide as its blur.
-using TextFilter = SymbolTextFilter;
 
 /// Towards the left or top, the middle, or the right or bottom.
 enum class Align { Start, Center, End };

@@ -166,7 +166,7 @@ TEST(Layouts, ReadBackWhatTheWriterMeasured) {
     const VirtualDisplayObject& label = *scene.getChildrenByName("label");
     EXPECT_EQ(label.text(), "Hi");
     EXPECT_EQ(label.fontColor(), 0x102030u);
-    EXPECT_EQ(label.fontFilters().at(0).kind, SymbolTextFilter::Kind::DropShadow);
+    EXPECT_EQ(label.fontFilters().at(0).kind, TextFilter::Kind::DropShadow);
     EXPECT_EQ(label.fontFilters().at(0).angle, 45);
 }
 

@@ -34,6 +34,25 @@ TEST_F(Shell, SettingsAndResultsSurviveARestart) {
     EXPECT_EQ(engine().getTotalScore(), 47u);
 }
 
+TEST_F(Shell, ThePointerPreviewsARatingAndOnlyALiftedPressKeepsIt) {
+    start();
+    go("settings_btn", "settings");
+    const auto starsAfter = [&](TouchPhase phase, const char* item) {
+        game->simulation().touch(phase, form().formContainerAbove().getChildByName(item)->getBounds(nullptr).centre());
+        int lit = 0;
+        for (int number = 1; number <= 5; ++number)
+            lit += form().getFormMovieByName("star" + std::to_string(number))->currentFrame();
+        return lit;
+    };
+    EXPECT_EQ(starsAfter(TouchPhase::Moved, "star4"), 4);
+    EXPECT_EQ(starsAfter(TouchPhase::Moved, "close_btn"), 0);
+    EXPECT_EQ(starsAfter(TouchPhase::Began, "star2"), 2);
+    EXPECT_EQ(starsAfter(TouchPhase::Moved, "star4"), 2);
+    EXPECT_EQ(engine().rating(), 0u);
+    EXPECT_EQ(starsAfter(TouchPhase::Ended, "star4"), 2);
+    EXPECT_EQ(engine().rating(), 2u);
+}
+
 TEST_F(Shell, AnEntryOfTheWrongShapeIsNoResultAndSpoilsNoOther) {
     storage->files[progressFile] =
         R"({"so_times": [[5, "soon", null, {}, -1, 6], 3], "so_frcust": [[1e300, [2], 4], {"0": 1}], "so_rating": "many"})";

@@ -106,12 +106,9 @@ TexturePtr AtlasDepositary::getTextureByInstanceName(std::string_view className)
 }
 
 std::string AtlasDepositary::generateVirtualStructure(const std::vector<std::string>& classNames) {
-    const auto document = std::make_shared<Json>(Json::object());
-    for (const std::string& className : classNames)
-        if (const auto symbol = getDisplayObjectByName(className))
-            (*document)[className] = layoutRecord(*symbol);
-    _sources.layouts = document;
-    return writeJson(*document);
+    _sources.layouts = std::make_shared<const Json>(
+        layoutDocument([this](const std::string& name) { return getDisplayObjectByName(name); }, classNames));
+    return writeJson(*_sources.layouts);
 }
 
 } // namespace scurrabel

@@ -37,6 +37,8 @@ void GameSettingsForm::formSetUp() {
         star->stop();
         star->addEventListener<TouchEvent>(TouchEvent::TOUCH, *this,
                                            [this, number](const TouchEvent& event) { onStarTouch(event, number); });
+        star->addEventListener(TouchEvent::HOVER, *this, [this, number] { showRating(number); });
+        star->addEventListener(TouchEvent::HOVER_OUT, *this, [this] { showRating(GameEngine::instance().rating()); });
         _stars.push_back(star);
     }
     showRating(GameEngine::instance().rating());

@@ -1,9 +1,10 @@
 #include "host/sdl/svg.h"
 
+#include "host/sdl/surface.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,8 +12,7 @@ namespace scurrabel {
 
 Bitmap rasteriseSvg(std::string_view svg, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr, SDL_FreeSurface);
+    const Surface surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
     if (source)
         SDL_RWclose(source);
     if (!surface)

@@ -19,12 +19,12 @@ std::string_view inheritedText(const SvgElement* element, std::string_view name,
     return element ? svgText(element->attributes, name, inheritedText(element->parent, name, fallback)) : fallback;
 }
 
-void addFilter(SymbolText& text, std::string_view attribute, SymbolTextFilter::Kind kind) {
+void addFilter(SymbolText& text, std::string_view attribute, TextFilter::Kind kind) {
     if (attribute.empty())
         return;
     const std::string_view color = attribute.substr(0, attribute.find(' '));
     const std::vector<double> numbers = parseSvgNumbers(attribute.substr(color.size()));
-    const bool glow = kind == SymbolTextFilter::Kind::Glow;
+    const bool glow = kind == TextFilter::Kind::Glow;
     if (numbers.size() != (glow ? 3u : 4u))
         throw SvgFault(glow ? "data-glow must be \"colour alpha blur strength\""
                             : "data-shadow must be \"colour alpha blur distance angle\"");
@@ -39,8 +39,8 @@ SymbolText textOf(const SvgElement& field, const SvgStyle& style) try {
                     .fontSize = parseSvgNumber(inheritedText(&field, "font-size", "16")),
                     .color = style.fill ? style.fill->color : 0,
                     .align = anchor == "middle" ? "center" : (anchor == "end" ? "right" : "left")};
-    addFilter(text, svgText(field.attributes, "data-glow"), SymbolTextFilter::Kind::Glow);
-    addFilter(text, svgText(field.attributes, "data-shadow"), SymbolTextFilter::Kind::DropShadow);
+    addFilter(text, svgText(field.attributes, "data-glow"), TextFilter::Kind::Glow);
+    addFilter(text, svgText(field.attributes, "data-shadow"), TextFilter::Kind::DropShadow);
     return text;
 } catch (const SvgFault& fault) {
     field.fail(fault.what());

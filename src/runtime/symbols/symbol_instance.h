@@ -2,6 +2,7 @@
 
 #include "runtime/bitmap.h"
 #include "runtime/geometry.h"
+#include "runtime/text_filter.h"
 
 #include <functional>
 #include <map>
@@ -25,18 +26,6 @@ inline constexpr std::string_view textFieldClass = "TextField";
 
 enum class SymbolKind { Clip, Button, TextField };
 
-struct SymbolTextFilter {
-    enum class Kind { Glow, DropShadow };
-
-    Kind kind = Kind::Glow;
-    Color color = 0;
-    double alpha = 1;
-    double blur = 0;
-    double strength = 1;
-    /// Of a shadow only; the angle is in degrees.
-    double distance = 0, angle = 0;
-};
-
 struct SymbolText {
     std::string text;
     std::string fontName;
@@ -44,7 +33,7 @@ struct SymbolText {
     Color color = 0;
     /// "left", "center" or "right".
     std::string align;
-    std::vector<SymbolTextFilter> filters;
+    std::vector<TextFilter> filters;
 };
 
 /// One use of a vector symbol, or a named part of one. It is a value that keeps its library alive: changing a child

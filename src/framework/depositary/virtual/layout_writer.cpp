@@ -24,8 +24,8 @@ Type typeOf(const SymbolInstance& symbol) {
     return symbol.kind == SymbolKind::TextField ? Type::TextField : Type::Clip;
 }
 
-Json filterRecord(const SymbolTextFilter& filter) {
-    const bool glow = filter.kind == SymbolTextFilter::Kind::Glow;
+Json filterRecord(const TextFilter& filter) {
+    const bool glow = filter.kind == TextFilter::Kind::Glow;
     Json record{{"class", glow ? "GlowFilter" : "DropShadowFilter"},
                 {"color", filter.color},
                 {"alpha", compact(filter.alpha)},
@@ -45,7 +45,7 @@ void addText(Json& record, const SymbolText& text) {
     record["fa"] = text.align;
     record["txt"] = text.text;
     Json& filters = record["ff"] = Json::array();
-    for (const SymbolTextFilter& filter : text.filters)
+    for (const TextFilter& filter : text.filters)
         filters.push_back(filterRecord(filter));
 }
 
@@ -93,12 +93,16 @@ Json layoutRecord(const SymbolInstance& symbol) {
     return record;
 }
 
-std::string generateVirtualStructure(const SymbolLibrary& library, const std::vector<std::string>& classNames) {
+Json layoutDocument(const SymbolLookup& create, const std::vector<std::string>& classNames) {
     Json document = Json::object();
     for (const std::string& className : classNames)
-        if (const auto symbol = library.create(className))
+        if (const auto symbol = create(className))
             document[className] = layoutRecord(*symbol);
-    return writeJson(document);
+    return document;
+}
+
+std::string generateVirtualStructure(const SymbolLibrary& library, const std::vector<std::string>& classNames) {
+    return writeJson(layoutDocument([&](const std::string& name) { return library.create(name); }, classNames));
 }
 
 } // namespace scurrabel

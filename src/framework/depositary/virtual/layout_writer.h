@@ -9,8 +9,12 @@ namespace scurrabel {
 /// The layout record of a symbol and of its named children, as they stand.
 nlohmann::json layoutRecord(const SymbolInstance& symbol);
 
-/// The layout document of these symbols as JSON text; a name that the library lacks is left out. It needs no running
-/// program, and nothing else of the framework.
+using SymbolLookup = std::function<std::optional<SymbolInstance>(const std::string& className)>;
+
+/// The records of these symbols by their names; a name for which the lookup gives nothing is left out.
+nlohmann::json layoutDocument(const SymbolLookup& create, const std::vector<std::string>& classNames);
+
+/// The same of a library's symbols, as JSON text. It needs no running program, and nothing else of the framework.
 std::string generateVirtualStructure(const SymbolLibrary& library, const std::vector<std::string>& classNames);
 
 } // namespace scurrabel

@@ -26,13 +26,13 @@ double numberOr(const Json& value, double absent) {
     return value.is_string() ? toNumber(value.get_ref<const std::string&>()) : absent;
 }
 
-SymbolTextFilter readFilter(const Json& entry, SymbolTextFilter::Kind kind) {
-    SymbolTextFilter filter{.kind = kind, .color = toColor(numberOr(member(&entry, "color"), 0))};
+TextFilter readFilter(const Json& entry, TextFilter::Kind kind) {
+    TextFilter filter{.kind = kind, .color = toColor(numberOr(member(&entry, "color"), 0))};
     const auto read = [&](std::string_view key, double& value) { value = numberOr(member(&entry, key), value); };
     read("alpha", filter.alpha);
     read("blur", filter.blur);
     read("strength", filter.strength);
-    if (kind == SymbolTextFilter::Kind::DropShadow) {
+    if (kind == TextFilter::Kind::DropShadow) {
         read("distance", filter.distance);
         read("angle", filter.angle);
     }
@@ -95,14 +95,14 @@ Color VirtualDisplayObject::fontColor() const {
     return toColor(number("fc"));
 }
 
-std::vector<SymbolTextFilter> VirtualDisplayObject::fontFilters() const {
-    std::vector<SymbolTextFilter> filters;
+std::vector<TextFilter> VirtualDisplayObject::fontFilters() const {
+    std::vector<TextFilter> filters;
     for (const Json& entry : field("ff")) {
         const Json& kind = member(&entry, "class");
         if (kind == "GlowFilter")
-            filters.push_back(readFilter(entry, SymbolTextFilter::Kind::Glow));
+            filters.push_back(readFilter(entry, TextFilter::Kind::Glow));
         else if (kind == "DropShadowFilter")
-            filters.push_back(readFilter(entry, SymbolTextFilter::Kind::DropShadow));
+            filters.push_back(readFilter(entry, TextFilter::Kind::DropShadow));
     }
     return filters;
 }

@@ -49,7 +49,7 @@ public:
     Color fontColor() const;
     std::string fontAlign() const { return string("fa"); }
     /// The glows and drop shadows, in order.
-    std::vector<SymbolTextFilter> fontFilters() const;
+    std::vector<TextFilter> fontFilters() const;
 
     /// From the bottom up.
     const std::vector<VirtualDisplayObject>& childrens() const { return _children; }
