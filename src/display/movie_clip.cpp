@@ -33,6 +33,10 @@ void MovieClip::advanceTime(double seconds) {
     constexpr double slack = 1e-9;
     const double progress = _progress + seconds * _fps;
     const double steps = std::floor(progress + slack);
+    if (steps == 0) {
+        _progress = progress;
+        return;
+    }
     const int reached = _currentFrame + static_cast<int>(steps);
     setCurrentFrame(loop ? reached % numFrames() : reached);
     _progress = progress - steps;

@@ -93,9 +93,8 @@ ScurrabelMobile::ScurrabelMobile() {
 }
 
 bool ScurrabelMobile::isNewDevices() {
-    NativeStage& screen = nativeStage();
-    screen.scaleMode = NativeStage::ScaleMode::NoScale;
-    screen.align = NativeStage::Align::TopLeft;
+    Viewport::pinNativeStage();
+    const NativeStage& screen = nativeStage();
     const double aspect =
         std::max(screen.stageWidth, screen.stageHeight) / std::min(screen.stageWidth, screen.stageHeight);
     return aspect > (designResolution.width - 1) / designResolution.height;
@@ -119,8 +118,8 @@ void ScurrabelMobile::listen() {
     using FrameworkEvent = ZelkinGameFrameworkEvent;
     using AddonsEvent = ZelkinGameFrameworkAddonsEvents;
     framework().addEventListener(FrameworkEvent::FRAMEWORK_INI, *this, [this] { handlerFrameWorkIni(); });
-    framework().addEventListener(FrameworkEvent::GLIMMET_ACTIVE, *this, [] { tweens().resumeAll(); });
-    framework().addEventListener(FrameworkEvent::GLIMMET_DIACTIVATE, *this, [] { tweens().pauseAll(); });
+    framework().addEventListener(FrameworkEvent::GLIMMET_ACTIVE, *this, handlerGlimmeActive);
+    framework().addEventListener(FrameworkEvent::GLIMMET_DIACTIVATE, *this, handlerGlimmeDeactive);
     addons().addEventListener(AddonsEvent::GLIMMET_DIACTIVATE, *this, [this] { handlerGlimmeDiactivate(); });
     addons().addEventListener(AddonsEvent::GLIMMET_ACTIVE, *this, [this] { handlerGlimmeActivate(); });
     addons().addEventListener(AddonsEvent::GLIMMET_CONTEXT3D_ERROR, *this, [this] { handlerGlimmeError(); });
@@ -128,11 +127,20 @@ void ScurrabelMobile::listen() {
 
 void ScurrabelMobile::handlerFrameWorkIni() {
     // Loading can end in the background, and the rate then waits for the activation.
-    (_curFR ? *_curFR : nativeStage().frameRate) = framework().devices().isHighDevicePerfomance() ? 60 : 30;
+    double& frameRate = _curFR ? *_curFR : nativeStage().frameRate;
+    frameRate = framework().devices().isHighDevicePerfomance() ? 60 : 30;
     framework().removeEventListener(ZelkinGameFrameworkEvent::FRAMEWORK_INI, *this);
     GameEngine::instance().debug = framework().debug;
     if (GameEngine::instance().debug)
         framework().glimmet()->showStatsAt("center");
+}
+
+void ScurrabelMobile::handlerGlimmeActive() {
+    tweens().resumeAll();
+}
+
+void ScurrabelMobile::handlerGlimmeDeactive() {
+    tweens().pauseAll();
 }
 
 void ScurrabelMobile::handlerGlimmeDiactivate() {

@@ -17,6 +17,10 @@ private:
     void ini();
     void listen();
     void handlerFrameWorkIni();
+    /// These two follow the facade, and look after the tweens.
+    static void handlerGlimmeActive();
+    static void handlerGlimmeDeactive();
+    /// These two follow the addons, and look after the frame rate.
     void handlerGlimmeDiactivate();
     void handlerGlimmeActivate();
     void handlerGlimmeError();

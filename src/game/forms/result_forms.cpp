@@ -34,13 +34,13 @@ std::string shareText(std::string_view wordId) {
 } // namespace
 
 void GameResultForm::pulse(std::string_view buttonName, int period) {
-    const auto button = getFormButtonByName(buttonName);
-    const Rect picture = button->getBounds(button.get());
-    button->pivotX = std::floor(picture.width / 2);
-    button->pivotY = std::floor(picture.height / 2);
-    button->x += button->pivotX;
-    button->y += button->pivotY;
-    beat(*button, period);
+    Button& button = required(getFormButtonByName(buttonName));
+    const Rect picture = button.getBounds(&button);
+    button.pivotX = std::floor(picture.width / 2);
+    button.pivotY = std::floor(picture.height / 2);
+    button.x += button.pivotX;
+    button.y += button.pivotY;
+    beat(button, period);
 }
 
 void GameResultForm::beat(Button& button, int period) {
@@ -50,7 +50,7 @@ void GameResultForm::beat(Button& button, int period) {
                  {.time = tweenFrames(40), .delay = tweenFrames(10), .easing = Easing::OutElastic});
     tweens().add(button, {{&button.scaleX, 1}},
                  {.time = tweenFrames(30), .delay = tweenFrames(10), .easing = Easing::OutElastic});
-    framework().delay(button, GameEngine::getNewFrames(period), [this, &button, period] { beat(button, period); });
+    framework().delay(button, GameEngine::getNewFrames(period), [&button, period] { beat(button, period); });
 }
 
 void GameResultForm::fadeIn() {
@@ -115,10 +115,10 @@ void GameCompleteForm::playOn() {
 void GameLostForm::formOpened() {
     const GameEngine& engine = GameEngine::instance();
     const bool company = engine.current_pack == GameEngine::companyPack;
-    const auto enemy = getFormMovieByName("enemy");
-    enemy->stop();
-    enemy->setCurrentFrame(company ? static_cast<int>(engine.current_level / levelsPerLocation) % locations
-                                   : locations - 1);
+    MovieClip& enemy = required(getFormMovieByName("enemy"));
+    enemy.stop();
+    enemy.setCurrentFrame(company ? static_cast<int>(engine.current_level / levelsPerLocation) % locations
+                                  : locations - 1);
     hideStoreButtonsOnDevice();
     pulse("replay_btn", 250);
 
@@ -134,15 +134,15 @@ void GameLostForm::formOpened() {
 void GameLostForm::showSurviveResult(double fruits, double previousBest) {
     if (fruits >= fruitKingCount)
         GameEngine::unlockMedal(GameEngine::MEDAL_FRUIT_KING);
-    Image& recordMark = *getFormImageByName("m");
+    Image& recordMark = required(getFormImageByName("m"));
     recordMark.alpha = 0;
     if (fruits >= previousBest) {
         recordMark.scaleX = recordMark.scaleY = 2;
         tweens().add(recordMark, {{&recordMark.scaleX, 1}, {&recordMark.scaleY, 1}, {&recordMark.alpha, 1}},
                      {.time = tweenFrames(60), .delay = tweenFrames(30)});
     }
-    getFormTextFieldByName("t1_2")->setText(toText(fruits));
-    getFormTextFieldByName("t2_2")->setText(toText(previousBest));
+    required(getFormTextFieldByName("t1_2")).setText(toText(fruits));
+    required(getFormTextFieldByName("t2_2")).setText(toText(previousBest));
 }
 
 } // namespace scurrabel

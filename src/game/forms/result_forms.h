@@ -15,7 +15,7 @@ protected:
     void formClosed() override;
 
 private:
-    void beat(Button& button, int period);
+    static void beat(Button& button, int period);
 };
 
 /// Follows a won level. Its one parameter is the run's fruit count.

@@ -5,7 +5,7 @@
 namespace scurrabel {
 
 void GameSelectLevelForm::formOpened() {
-    _engine = make<GameSelectLevelEngine>(gameContainer(), *virtualTemplate());
+    _engine = make<GameSelectLevelEngine>(gameContainer(), required(virtualTemplate()));
     _engine->addEventListener(GameSelectLevelEngine::SELECT_LEVEL, *this, [] { framework().goToForm("level"); });
     hideStoreButtonsOnDevice();
 }

@@ -16,7 +16,6 @@
 namespace scurrabel {
 namespace {
 
-constexpr unsigned starCount = 5;
 /// A player who gives this many stars is asked to say so in public.
 constexpr unsigned goodRating = 4;
 
@@ -31,15 +30,15 @@ void GameSettingsForm::formOpened() {
 }
 
 void GameSettingsForm::formSetUp() {
-    for (unsigned number = 1; number <= starCount; ++number) {
-        const auto star = getFormMovieByName(concat("star", number));
-        star->touchable = star->useHandCursor = true;
-        star->stop();
-        star->addEventListener<TouchEvent>(TouchEvent::TOUCH, *this,
-                                           [this, number](const TouchEvent& event) { onStarTouch(event, number); });
-        star->addEventListener(TouchEvent::HOVER, *this, [this, number] { showRating(number); });
-        star->addEventListener(TouchEvent::HOVER_OUT, *this, [this] { showRating(GameEngine::instance().rating()); });
-        _stars.push_back(star);
+    for (unsigned number = 1; number <= GameEngine::mostStars; ++number) {
+        MovieClip& star = required(getFormMovieByName(concat("star", number)));
+        star.touchable = star.useHandCursor = true;
+        star.stop();
+        star.addEventListener<TouchEvent>(TouchEvent::TOUCH, *this,
+                                          [this, number](const TouchEvent& event) { onStarTouch(event, number); });
+        star.addEventListener(TouchEvent::HOVER, *this, [this, number] { showRating(number); });
+        star.addEventListener(TouchEvent::HOVER_OUT, *this, [this] { showRating(GameEngine::instance().rating()); });
+        _stars.push_back(share(star));
     }
     showRating(GameEngine::instance().rating());
 }
@@ -57,7 +56,7 @@ void GameSettingsForm::addSwitch(std::string_view markerName, bool on, std::func
     const Textures pictures = formTextures("AssetToggleSwitch");
     const auto toggle = gameContainer().addChild(make<ZelkinGameToggleSwitche2>(pictures.at(0), pictures.at(1), on));
     toggle->name = markerName;
-    if (const VirtualDisplayObject* marker = virtualTemplate()->getChildrenByName(markerName))
+    if (const VirtualDisplayObject* marker = required(virtualTemplate()).getChildrenByName(markerName))
         toggle->moveTo({marker->x(), marker->y()});
     toggle->addEventListener(Event::CHANGE, *this, [&toggle = *toggle, apply = std::move(apply)] {
         // The click comes first, so that switching the effects off silences it and switching them on lets it be heard.
@@ -67,9 +66,9 @@ void GameSettingsForm::addSwitch(std::string_view markerName, bool on, std::func
 }
 
 void GameSettingsForm::writeOwnTexts() {
-    getFormButtonByName("language_btn")->setText(framework().localisation().getLanguageName());
-    getFormTextFieldByName("ver")->setText(
-        concat("ver:", framework().getAppProperty("versionNumber"), " (", addons().game_type, ")"));
+    required(getFormButtonByName("language_btn")).setText(framework().localisation().getLanguageName());
+    required(getFormTextFieldByName("ver"))
+        .setText(concat("ver:", framework().getAppProperty("versionNumber"), " (", addons().game_type, ")"));
 }
 
 void GameSettingsForm::selectNextLanguage() {

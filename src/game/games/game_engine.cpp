@@ -14,7 +14,6 @@
 namespace scurrabel {
 namespace {
 
-constexpr unsigned mostStars = 5;
 constexpr double wholeMedal = 100;
 constexpr double unsignedRange = 0x1p32;
 

@@ -17,6 +17,9 @@ public:
     static constexpr unsigned companyPack = 0;
     static constexpr unsigned survivePack = 1;
 
+    /// Of the player's rating of the game.
+    static constexpr unsigned mostStars = 5;
+
     /// Keys of the progress store. The first two hold, for each pack, a list with an entry for each level.
     static constexpr std::string_view SO_TIME = "so_times";
     static constexpr std::string_view SO_FRUCTS = "so_frcust";
@@ -58,7 +61,7 @@ public:
     unsigned getModeScore(unsigned pack) const;
     unsigned getTotalScore() const;
 
-    /// The player's rating of the game in stars, up to 5; 0 for none.
+    /// The player's rating of the game in stars; 0 for none.
     unsigned rating() const;
     void setRating(unsigned stars);
 
