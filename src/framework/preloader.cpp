@@ -12,6 +12,7 @@ namespace scurrabel {
 namespace {
 
 constexpr std::string_view productId = "scurrabel";
+constexpr std::string_view progressFunction = "setPreloaderProgress";
 /// How long a partner's page without scripts shows its own loading screen, in milliseconds.
 constexpr double partnerPause = 1000;
 
@@ -20,6 +21,12 @@ struct Origin {
     std::string parthner;
     QuorrelApi* portal = nullptr;
 };
+
+/// Null for a page that does not take the progress, and so would never start the game either.
+ScriptBridge* partnerScripts() {
+    auto* page = runtime().extension<ScriptBridge>();
+    return page && page->hasFunction(progressFunction) ? page : nullptr;
+}
 
 bool loadedFromPartner() {
     const std::string& domain = runtime().setting("partnerDomain");
@@ -62,14 +69,14 @@ void Preloader::begin() {
 
 void Preloader::beginOnPartnerPage() {
     parthner() = partnerId;
-    if (auto* page = runtime().extension<ScriptBridge>())
+    if (ScriptBridge* page = partnerScripts())
         page->addCallback("startGame", *this, [this](const Json& /*arguments*/) { startWhenLoaded(); });
     addEventListener(Event::ENTER_FRAME, *this, [this] { reportProgress(); });
 }
 
 void Preloader::reportProgress() {
     const int percent = static_cast<int>(runtime().packageLoaded() * 100);
-    auto* page = runtime().extension<ScriptBridge>();
+    ScriptBridge* page = partnerScripts();
     if (percent >= 100) {
         removeEventListener(Event::ENTER_FRAME, *this);
         if (!page)
@@ -77,7 +84,7 @@ void Preloader::reportProgress() {
     }
     try {
         if (page)
-            page->call("setPreloaderProgress", Json::array({percent}));
+            page->call(progressFunction, Json::array({percent}));
     } catch (const std::runtime_error&) {
         waitForPackage();
     }

@@ -2,20 +2,15 @@
 
 #include "display/native_stage.h"
 #include "host/native/machine.h"
-#include "host/sdl/frame_pacer.h"
-#include "host/sdl/sdl_typeface.h"
 #include "host/sdl/surface.h"
 #include "runtime/runtime.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <random>
 
 namespace scurrabel {
 namespace {
-
-constexpr const char* title = "Scurrabel";
 
 std::string userLanguage() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -29,32 +24,22 @@ std::string userLanguage() {
 } // namespace
 
 DesktopHost::DesktopHost(Storage& storage)
-    : _storage(storage), _device{.language = userLanguage()},
-      _window(title, {_device.screenWidth, _device.screenHeight}), _typeface(openTypeface(*this)) {
-    if (!_window.graphics().available())
-        throw std::runtime_error(concat("The window cannot be drawn in: ", SDL_GetError()));
+    : WindowHost({.language = userLanguage()}, std::launch::async), _storage(storage) {
     SDL_SetWindowMinimumSize(_window.handle(), _device.screenWidth / 4, _device.screenHeight / 4);
     if (const auto icon = decodeImageFile(readWholeFile(applicationDirectory() / "icon.png").value_or("")))
         SDL_SetWindowIcon(_window.handle(), viewAsSurface(*icon).get());
 }
 
 int DesktopHost::run() {
-    FramePacer pacer;
     while (!_closed && !_failure) {
-        NativeStage& screen = nativeStage();
         if (_active || runtime().runsInBackground)
             runtime().poll();
         _audio.update();
+        runDueFrames();
 
-        const double rate = screen.frameRate;
-        const int frames = pacer.framesDue(elapsed(), rate);
-        for (int frame = 0; frame < frames; ++frame)
-            screen.enterFrame(1 / rate);
-        if (frames > 0 || screen.needsRender)
-            _window.present();
-
+        const double rate = nativeStage().frameRate;
         const bool asleep = rate <= 0 && !runtime().runsInBackground;
-        awaitEvents(rate > 0 ? pacer.timeToNext(elapsed()) : asleep ? std::nullopt : runtime().idleTime());
+        awaitEvents(rate > 0 ? _pacer.timeToNext(elapsed()) : asleep ? std::nullopt : runtime().idleTime());
     }
     if (!_failure)
         return EXIT_SUCCESS;
@@ -103,25 +88,12 @@ double DesktopHost::elapsed() const {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
 }
 
-double DesktopHost::wallClock() const {
-    return std::floor(
-        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count());
-}
-
-std::uint64_t DesktopHost::randomSeed() const {
-    return std::random_device()();
-}
-
 MemoryFigures DesktopHost::memory() const {
     return machineMemory();
 }
 
 std::optional<std::string> DesktopHost::readFile(const std::string& path) {
     return readWholeFile(applicationDirectory() / path);
-}
-
-std::optional<std::string_view> DesktopHost::embedded(std::string_view name) const {
-    return findEmbedded(_embedded, name);
 }
 
 void DesktopHost::log(const std::string& line) {

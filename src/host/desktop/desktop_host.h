@@ -1,17 +1,14 @@
 #pragma once
 
-#include "host/embedded_files.h"
 #include "host/native/curl_network.h"
 #include "host/native/folder_storage.h"
-#include "host/sdl/sdl_audio.h"
-#include "host/sdl/sdl_window.h"
-#include "runtime/host.h"
+#include "host/sdl/window_host.h"
 
 namespace scurrabel {
 
 /// A window on a desktop that presents itself as a fast tablet, so that the game offers medals, scores and sharing.
 /// The tablet's screen never changes its size: the window shows it scaled.
-class DesktopHost : public Host {
+class DesktopHost : public WindowHost {
 public:
     /// Throws `std::runtime_error` without a display.
     explicit DesktopHost(Storage& storage);
@@ -20,20 +17,13 @@ public:
     int run();
     static void setClipboard(const std::string& text);
 
-    const DeviceInfo& device() const override { return _device; }
-    Graphics& graphics() override { return _window.graphics(); }
-    Typeface& typeface() override { return *_typeface; }
-    Audio& audio() override { return _audio; }
     Network& network() override { return _network; }
     Storage& storage() override { return _storage; }
 
     double elapsed() const override;
-    double wallClock() const override;
-    std::uint64_t randomSeed() const override;
     MemoryFigures memory() const override;
 
     std::optional<std::string> readFile(const std::string& path) override;
-    std::optional<std::string_view> embedded(std::string_view name) const override;
 
     void log(const std::string& line) override;
     bool openUrl(const std::string& address) override;
@@ -50,12 +40,7 @@ private:
     bool _closed = false;
     bool _active = true;
     Storage& _storage;
-    EmbeddedFiles _embedded = embeddedFiles();
-    DeviceInfo _device;
-    SdlWindow _window;
-    SdlAudio _audio{std::launch::async};
     CurlNetwork _network;
-    std::unique_ptr<Typeface> _typeface;
 };
 
 } // namespace scurrabel

@@ -1,5 +1,6 @@
 #include "host/headless/headless_host.h"
 
+#include "host/browser_device.h"
 #include "host/native/machine.h"
 #include "host/sdl/sdl_typeface.h"
 #include "runtime/text.h"
@@ -29,11 +30,7 @@ std::optional<DeviceInfo> deviceProfile(std::string_view name) {
     if (name == "android")
         return DeviceInfo{.version = "AND 1.0", .os = "Linux"};
     if (name == "browser")
-        return DeviceInfo{.playerType = PlayerType::Browser,
-                          .version = "WEB 1.0",
-                          .os = "Web",
-                          .installedVersion = "",
-                          .programAddress = "https://games.example/scurrabel/"};
+        return browserDevice("https://games.example/scurrabel/");
     return std::nullopt;
 }
 
