@@ -7,7 +7,11 @@ endif()
 
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexceptions>)
 add_link_options(-fexceptions)
-set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+if(CCACHE)
+    # The compiler is slow to start, and in this mode the cache starts it once for a file instead of twice.
+    set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_DEPEND=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
+endif()
 # Debian's Emscripten looks for its own Node modules where only Debian's Node does.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
@@ -44,9 +48,14 @@ FT_USE_MODULE(FT_Module_Class, sfnt_module_class)
 FT_USE_MODULE(FT_Renderer_Class, ft_smooth_renderer_class)
 ]])
 
+set(webpRoutines alpha_processing cpu dec dec_clip_tables filters lossless rescaler upsampling yuv)
+list(TRANSFORM webpRoutines REPLACE ".+" "src/dsp/\\0.c")
+web_library(webp libwebp HEADERS src SOURCES src/dec/*.c src/utils/*.c ${webpRoutines})
+target_include_directories(webp PRIVATE ${SCURRABEL_WEB_SOURCES}/libwebp)
+
 web_library(sdl2_ttf libsdl2-ttf HEADERS . SOURCES SDL_ttf.c LINK sdl2 freetype)
-web_library(sdl2_image libsdl2-image HEADERS . SOURCES IMG*.c LINK sdl2
-    DEFINE USE_STBIMAGE LOAD_PNG LOAD_JPG LOAD_SVG SDL_IMAGE_SAVE_JPG=0)
+web_library(sdl2_image libsdl2-image HEADERS . SOURCES IMG*.c LINK sdl2 webp
+    DEFINE USE_STBIMAGE LOAD_PNG LOAD_JPG LOAD_SVG LOAD_WEBP SDL_IMAGE_SAVE_JPG=0)
 web_library(sdl2_mixer libsdl2-mixer HEADERS include LINK sdl2
     SOURCES src/*.c src/codecs/load_*.c src/codecs/music_ogg_stb.c src/codecs/music_wav.c
     DEFINE MUSIC_WAV MUSIC_OGG OGG_USE_STB)

@@ -1,8 +1,8 @@
-# Lays out SITE anew from the PAGE's files, the PROGRAM, the BAKED files and the licences of the LIBRARIES.
+# Lays out SITE anew from the PAGE's files, the PROGRAM, the BAKED files, the ATLASES and the licences of the LIBRARIES.
 file(GLOB old ${SITE}/*)
 file(REMOVE_RECURSE ${old} ${SITE}/files.json)
-file(COPY ${PAGE}/ ${PROGRAM}/scurrabel.js ${PROGRAM}/scurrabel.wasm ${BAKED}/icon.png ${BAKED}/dep ${BAKED}/fonts
-    DESTINATION ${SITE})
+file(COPY ${PAGE}/ ${PROGRAM}/scurrabel.js ${PROGRAM}/scurrabel.wasm ${BAKED}/icon.png ${ATLASES}/ DESTINATION ${SITE})
+file(COPY ${BAKED}/dep ${BAKED}/fonts DESTINATION ${SITE} PATTERN *.png EXCLUDE)
 
 # What the page downloads before the game starts, with the sizes that its progress is measured by.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*.wasm ${SITE}/dep/* ${SITE}/fonts/*)

@@ -23,6 +23,26 @@ std::optional<ImageSize> peekJpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The browser build ships its atlases as WebP. No other has a use for the format, so none lets it reach a decoder.
+#ifdef __EMSCRIPTEN__
+constexpr bool takesWebp = true;
+#else
+constexpr bool takesWebp = false;
+#endif
+
+std::optional<ImageSize> peekWebpSize(std::string_view bytes) {
+    const auto littleEndian = [&](std::size_t at, std::size_t count) {
+        return bigEndian(std::string(bytes.rend() - at - count, bytes.rend() - at), 0, count);
+    };
+    if (bytes.size() < 30)
+        return std::nullopt;
+    if (bytes.substr(8, 8) == "WEBPVP8X")
+        return ImageSize{littleEndian(24, 3) + 1, littleEndian(27, 3) + 1};
+    if (bytes.substr(8, 8) == "WEBPVP8 ")
+        return ImageSize{littleEndian(26, 2) & 0x3FFF, littleEndian(28, 2) & 0x3FFF};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ImageSize> peekImageSize(std::string_view bytes) {
@@ -30,6 +50,8 @@ std::optional<ImageSize> peekImageSize(std::string_view bytes) {
         return ImageSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8"))
         return peekJpegSize(bytes);
+    if (takesWebp && bytes.starts_with("RIFF"))
+        return peekWebpSize(bytes);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/forms/form_manager.h"
 #include "framework/gate/gates_manager.h"
+#include "framework/localisation/localisation.h"
 #include "game/start.h"
 #include "host/web/page_portal.h"
 #include "host/web/web_host.h"
@@ -37,11 +38,13 @@ public:
     /// As JSON, for the hosting page and the tests.
     std::string state() const {
         const auto* gates = Program::existing<ZelkinGameFrameworkGatesManager>();
+        const auto* words = Program::existing<ZelkinGameFrameworkLocalisation>();
         const auto* world = Program::existing<ApplicationFacade>();
         const Unit* hero = world && world->appBasement() ? EngineManager::getInstance().unitByUser() : nullptr;
         return writeJson({{"frame", _host ? _host->frames() : 0},
                           {"forms", openForms()},
                           {"gate", gates && gates->active()},
+                          {"language", words ? Json(words->language()) : Json()},
                           {"hero", hero ? Json{{"x", hero->x}, {"y", hero->y}} : Json()}});
     }
 

@@ -22,7 +22,8 @@ const page = {
   bridge,
   storage,
   startTransfer,
-  file: (path) => files.bytes.get(path),
+  /** The site has as WebP what the game knows as PNG. */
+  file: (path) => files.bytes.get(path.replace(/\.png$/, '.webp')),
   open(address) {
     const tab = window.open(address, '_blank');
     if (tab) tab.opener = null;
