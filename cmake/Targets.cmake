@@ -17,6 +17,8 @@ endfunction()
 
 # scurrabel_embed(<text files>...): the library scurrabel_data, whose embeddedFiles() gives each file by its name.
 function(scurrabel_embed)
+    # The browser build embeds what the native build has listed here.
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/embedded.list CONTENT "${ARGN}")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded)
     set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
     foreach(file ${ARGN})

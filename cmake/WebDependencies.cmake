@@ -57,7 +57,7 @@ web_library(sdl2_ttf libsdl2-ttf HEADERS . SOURCES SDL_ttf.c LINK sdl2 freetype)
 web_library(sdl2_image libsdl2-image HEADERS . SOURCES IMG*.c LINK sdl2 webp
     DEFINE USE_STBIMAGE LOAD_PNG LOAD_JPG LOAD_SVG LOAD_WEBP SDL_IMAGE_SAVE_JPG=0)
 web_library(sdl2_mixer libsdl2-mixer HEADERS include LINK sdl2
-    SOURCES src/*.c src/codecs/load_*.c src/codecs/music_ogg_stb.c src/codecs/music_wav.c
+    SOURCES src/*.c src/codecs/load_*.c src/codecs/mp3utils.c src/codecs/music_ogg_stb.c src/codecs/music_wav.c
     DEFINE MUSIC_WAV MUSIC_OGG OGG_USE_STB)
 target_include_directories(sdl2_mixer PRIVATE
     ${SCURRABEL_WEB_SOURCES}/libsdl2-mixer/src ${SCURRABEL_WEB_SOURCES}/libsdl2-mixer/src/codecs)

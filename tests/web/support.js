@@ -16,7 +16,7 @@ export const settings = JSON.parse(readFileSync(join(root, 'assets/data/settings
 /** Small, since it is drawn without a graphics card. */
 export const phone = { width: 568, height: 280 };
 const design = { width: 1364, height: 768 };
-const patience = 240_000;
+const patience = 120_000;
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
 
 /** Serves the site under /game/, the pages of this folder at the top, and at /echo what is posted there. */
