@@ -6,8 +6,8 @@
 namespace scurrabel {
 
 void AdapterComponent::request() const {
-    for (ViewPtr& view : ScreensManager::getCompletedScreenElements(_composite.id))
-        _composite.add(std::move(view));
+    for (const ViewPtr& view : ScreensManager::getCompletedScreenElements(_composite.id))
+        _composite.add(view);
 }
 
 } // namespace scurrabel

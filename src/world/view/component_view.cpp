@@ -31,7 +31,7 @@ void ComponentView::destroy(bool removeFromStage) {
     AbstractGameObject::destroy(removeFromStage);
 }
 
-void ComponentView::add(ViewPtr) {
+void ComponentView::add(const ViewPtr&) {
     refuse("add");
 }
 

@@ -21,7 +21,7 @@ public:
     void handleNotification(const Notification& notification) override;
     void destroy(bool removeFromStage = false) override;
 
-    virtual void add(ViewPtr view);
+    virtual void add(const ViewPtr& view);
     virtual void remove(IViewObject& view, bool removeFromStage = false);
     virtual IViewObject* getChildByClassName(std::string_view part) const;
     virtual IViewObject* getChildById(std::string_view part) const;

@@ -36,9 +36,9 @@ void CompositeView::destroyChildren() {
         view->destroy(true);
 }
 
-void CompositeView::add(ViewPtr view) {
+void CompositeView::add(const ViewPtr& view) {
     if (view)
-        _views.push_back(std::move(view));
+        _views.push_back(view);
 }
 
 void CompositeView::remove(IViewObject& view, bool removeFromStage) {

@@ -15,7 +15,7 @@ public:
     void destroy(bool removeFromStage = false) override;
 
     /// Only lists the child; null is ignored.
-    void add(ViewPtr view) final;
+    void add(const ViewPtr& view) final;
     /// Destroys the child and takes it off the list.
     void remove(IViewObject& view, bool removeFromStage = false) final;
     /// The first child whose class name or id contains the text, or null.
