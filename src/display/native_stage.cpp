@@ -58,11 +58,18 @@ void NativeStage::screenTouch(int id, TouchPhase phase, Point onScreen) {
     }
     if (!glimmet)
         return;
-    const bool held = glimmet->stage().holdsTouch(id);
+    Stage& stage = glimmet->stage();
+    const DisplayObject* pressed = stage.touchTarget(id);
+    const auto liftsWhereItBegan = [&] {
+        const DisplayObject* beneath = objectAt(onScreen);
+        return pressed == (beneath ? beneath : &stage);
+    };
+    const bool clicked = phase == TouchPhase::Ended && liftsWhereItBegan();
+    const bool hovers = phase == TouchPhase::Moved && !pressed;
     glimmet->touch(id, phase, onScreen);
-    if (held && phase == TouchPhase::Ended)
+    if (clicked)
         dispatchEventWith(CLICK, false, onScreen);
-    else if (!held && phase == TouchPhase::Moved)
+    else if (hovers)
         hover(objectAt(onScreen));
 }
 

@@ -14,7 +14,8 @@ class Glimmet;
 /// touches first. Its coordinates are screen pixels.
 class NativeStage : public Stage {
 public:
-    /// A finger that no object of the native list took has lifted; the data is the `Point` on the screen.
+    /// A finger has lifted from the very object of the GPU list that it began on; the data is the `Point` on the
+    /// screen.
     static constexpr std::string_view CLICK = "click";
 
     enum class ScaleMode {

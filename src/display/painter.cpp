@@ -6,7 +6,7 @@ namespace scurrabel {
 namespace {
 
 Pixel tintOf(Color color, double opacity) {
-    return Pixel::of(color, static_cast<std::uint8_t>(std::clamp(opacity, 0.0, 1.0) * 255 + 0.5));
+    return Pixel::of(color, static_cast<std::uint8_t>(roundHalfUp(std::clamp(opacity, 0.0, 1.0) * 255)));
 }
 
 } // namespace

@@ -14,8 +14,11 @@ void Stage::advanceTime(double seconds) {
     _frameListeners = std::move(listeners);
 }
 
-bool Stage::holdsTouch(int id) const {
-    return std::any_of(_touches.begin(), _touches.end(), [&](const Touch& touch) { return touch.id == id; });
+DisplayObject* Stage::touchTarget(int id) const {
+    for (const Touch& touch : _touches)
+        if (touch.id == id)
+            return touch.target.get();
+    return nullptr;
 }
 
 void Stage::touch(int id, TouchPhase phase, Point location, bool cancelled) {

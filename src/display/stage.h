@@ -17,7 +17,9 @@ public:
     void advanceTime(double seconds);
     /// Delivers one finger's change, given in stage coordinates. A touch that begins on nothing goes to the stage.
     void touch(int id, TouchPhase phase, Point location, bool cancelled = false);
-    bool holdsTouch(int id) const;
+    /// The object on which a finger that is down began; null for one that is not down.
+    DisplayObject* touchTarget(int id) const;
+    bool holdsTouch(int id) const { return touchTarget(id) != nullptr; }
     void cancelTouches();
 
 private:

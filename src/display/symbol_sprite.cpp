@@ -50,7 +50,7 @@ std::shared_ptr<Button> buttonOf(SymbolInstance instance, double density) {
     const Rect frame = instance.bounds();
     const TexturePtr up = textureOf(instance, frame, density);
     instance.setState(SymbolInstance::State::Down);
-    const auto button = make<Button>(up, "", textureOf(instance, frame, density));
+    auto button = make<Button>(up, "", textureOf(instance, frame, density));
     keepOrigin(*button, frame);
     return button;
 }

@@ -91,6 +91,18 @@ TEST_F(Platforms, ABrowserGoesThroughThePortalAndFallsBackOnPlainLinks) {
     EXPECT_THAT(portal->reports, ElementsAre("company Top Score 12", "The Beginning 32"));
 }
 
+TEST_F(Platforms, InABrowserAFingerThatBeganInTheWorldPressesNoButtonWhereItLifts) {
+    start("browser");
+    game->level(0, 0);
+    game->until("level");
+    game->simulation().touch(TouchPhase::Began, {700, 300});
+    engine().completeLevel(false);
+    arriveAt("lost");
+    game->simulation().touch(TouchPhase::Ended, form().getFormButtonByName("back_btn")->getBounds(nullptr).centre());
+    EXPECT_FALSE(Driver::gateRuns());
+    go("back_btn", "select_level_1");
+}
+
 TEST_F(Platforms, ThePartnersPageHasNoWayOut) {
     DeviceInfo device = deviceProfile("browser").value();
     device.programAddress = "https://partner.example/games/";
