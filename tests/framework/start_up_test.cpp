@@ -34,6 +34,17 @@ TEST_F(StartUp, RunsInOrderToTheFirstForm) {
     EXPECT_EQ(addons().getAppProperty("versionNumber"), "2.1");
     EXPECT_TRUE(options.storage->exists("org.small.game_extensions_v0.4.json"));
     EXPECT_TRUE(options.storage->exists("test_gameframework_v1.0.json"));
+
+    // Announced again, they find the start-up over.
+    Sprite* const formLayer = framework().formContainer();
+    framework().dispatchEventWith("framework_form_containers_ready", false,
+                                  ContainersReady{make<Sprite>(), make<Sprite>()});
+    framework().depositary().dispatchEventWith("depositary_ready");
+    framework().dispatchEventWith("framework_form_manager_ready");
+    game->frames(5);
+    EXPECT_THAT(takeJournal(), ElementsAre("framework_form_containers_ready"));
+    EXPECT_EQ(framework().formContainer(), formLayer);
+    EXPECT_THAT(openForms(), ElementsAre("menu"));
 }
 
 TEST_F(StartUp, AMissingOrCutShortFileEndsItWithTheFilesName) {
