@@ -1,6 +1,8 @@
+#include "runtime/store.h"
 #include "support/probe_views.h"
 #include "support/test_world.h"
 #include "world/controller/managers/global_timer.h"
+#include "world/controller/managers/levels_manager.h"
 #include "world/controller/managers/storage_objects.h"
 #include "world/model/data/repositories.h"
 #include "world/view/level_elements/units/unit.h"
@@ -66,6 +68,20 @@ TEST(LevelLifecycle, ResultsOpenTheirForms) {
         const std::string expected = form;
         EXPECT_TRUE(world.until([&] { return world.topForm() == expected; }, 300)) << form;
     }
+}
+
+TEST(LevelLifecycle, AWonRunKeepsItsFruitAndTheMillisecondsSinceItsFormOpened) {
+    TestWorld world({.sectors = {withFloor({{"SimpleElementBonusApple", 900, 580}}), withFloor()}});
+    world.frames(300);
+    const int fruits = LevelsManager::getInstance().fruits();
+    ASSERT_GT(fruits, 0);
+
+    appFacade().sendNotification(NotificationsConsts::LEVEL_COMPLETED);
+
+    const Store& progress = runtime().store(framework().getAppProperty("id"));
+    EXPECT_EQ(progress.get(GameEngine::SO_FRUCTS)[0][0], fruits);
+    // The form opened in the frame in which the world was built, 300 frames of a sixtieth of a second ago.
+    EXPECT_NEAR(progress.get(GameEngine::SO_TIME)[0][0].get<double>(), 5000, 20);
 }
 
 TEST(LevelLifecycle, ClearingDestroysEachViewOnce) {
