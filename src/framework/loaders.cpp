@@ -9,7 +9,7 @@ namespace {
 std::optional<LoadedContent> decode(std::string bytes) {
     if (peekImageSize(bytes))
         return runtime().host().graphics().decodeImage(std::move(bytes));
-    return Bundle::parse(std::move(bytes));
+    return Bundle::parse(bytes);
 }
 
 void loadBytes(const Owner& owner, const std::string& path, std::string_view errorLine,

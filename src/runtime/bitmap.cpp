@@ -1,6 +1,7 @@
 #include "runtime/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace scurrabel {
@@ -35,7 +36,7 @@ struct PixelMean {
         a += weight;
     }
     Pixel colour() const {
-        const auto channel = [this](double sum) { return static_cast<std::uint8_t>(sum / a + 0.5); };
+        const auto channel = [this](double sum) { return static_cast<std::uint8_t>(std::lround(sum / a)); };
         return a > 0 ? Pixel{channel(r), channel(g), channel(b), 0} : Pixel{};
     }
 };
@@ -125,7 +126,7 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix) {
             mean.add(source.at(right, top), (u - left) * (top + 1 - v));
             mean.add(source.at(left, bottom), (left + 1 - u) * (v - top));
             mean.add(source.at(right, bottom), (u - left) * (v - top));
-            blend(at(x, y), mean.colour(), static_cast<int>(mean.a + 0.5));
+            blend(at(x, y), mean.colour(), static_cast<int>(std::lround(mean.a)));
         }
     }
 }

@@ -48,7 +48,7 @@ std::optional<std::string_view> takeString(std::string_view& rest) {
 
 } // namespace
 
-std::optional<Bundle> Bundle::parse(std::string bytes) {
+std::optional<Bundle> Bundle::parse(std::string_view bytes) {
     std::string_view rest = bytes;
     if (takeBytes(rest, signature.size()) != signature)
         return std::nullopt;

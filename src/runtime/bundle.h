@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view extension = ".pack";
 
     /// Nothing unless `bytes` is exactly one whole bundle in which no name occurs twice.
-    static std::optional<Bundle> parse(std::string bytes);
+    static std::optional<Bundle> parse(std::string_view bytes);
 
     /// Replaces an entry of the same name.
     void add(std::string name, std::string bytes);

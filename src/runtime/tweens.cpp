@@ -50,7 +50,7 @@ struct Tweens::Tween {
     }
 };
 
-void Tweens::add(const Owner& target, std::vector<TweenGoal> goals, TweenOptions options) {
+void Tweens::add(const Owner& target, const std::vector<TweenGoal>& goals, TweenOptions options) {
     const auto tween = std::make_shared<Tween>();
     tween->target = &target;
     for (const TweenGoal& goal : goals)

@@ -49,7 +49,7 @@ class Tweens {
 public:
     /// The way starts from wherever the property stands when the delay is over. The tween takes its properties away
     /// from older tweens whose time overlaps its own. Without time and delay it completes inside this call.
-    void add(const Owner& target, std::vector<TweenGoal> goals, TweenOptions options);
+    void add(const Owner& target, const std::vector<TweenGoal>& goals, TweenOptions options);
     void remove(const Owner& target);
     void removeAll() { _tweens.clear(); }
     /// Pauses the tweens that exist now.

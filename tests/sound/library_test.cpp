@@ -41,7 +41,7 @@ Sound decode(std::string bytes) {
 /// The baked sounds whose names hold this word.
 std::map<std::string, Sound> baked(std::string_view word) {
     std::ifstream file(SOUND_LIBRARY, std::ios::binary);
-    const Bundle library = Bundle::parse({std::istreambuf_iterator(file), {}}).value();
+    const Bundle library = Bundle::parse(std::string(std::istreambuf_iterator(file), {})).value();
     std::map<std::string, Sound> sounds;
     for (const std::string& name : library.names())
         if (name.find(word) != std::string::npos)

@@ -12,7 +12,7 @@
 #include <utility>
 
 // The linker puts every static variable between these two.
-extern "C" std::byte __data_start[], _end[];
+extern "C" std::byte __data_start[], _end[]; // NOLINT(bugprone-reserved-identifier): named by the linker
 
 namespace scurrabel {
 namespace {

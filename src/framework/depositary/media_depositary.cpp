@@ -25,7 +25,7 @@ void MediaDepositary::ini() {
 
 void MediaDepositary::open(std::optional<std::string> bytes) {
     const std::string file = _library ? "the embedded sound library" : _stPath;
-    const std::optional<Bundle> bundle = bytes ? Bundle::parse(std::move(*bytes)) : std::nullopt;
+    const std::optional<Bundle> bundle = bytes ? Bundle::parse(*bytes) : std::nullopt;
     if (!bundle) {
         fail(file, "is missing or damaged");
         return;

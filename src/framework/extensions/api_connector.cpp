@@ -60,6 +60,7 @@ void ZelkinApiConnector::getFriendsData(const std::string& appId, const std::str
                                         const ZelkinFaceBookUser& player, const std::vector<std::string>& friendsList,
                                         Success success, Error error) {
     std::vector<std::string> ids;
+    ids.reserve(friendsList.size());
     for (const std::string& id : friendsList)
         ids.push_back(percentEncode(id));
     const std::string pattern = replaceFirst(std::string(GET_FRIENDS_DATA), FRIENDS_LIST, concat("friends=", ids));

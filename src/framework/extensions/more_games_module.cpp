@@ -95,7 +95,7 @@ void ZelkinMoreGamesModule::save() const {
         records[id] = record.game.object();
         records[id]["t"] = record.stamp;
     }
-    addons().setLocalStore(gamesKey, std::move(records));
+    addons().setLocalStore(gamesKey, records);
 }
 
 std::vector<ZelkinGameStructure> ZelkinMoreGamesModule::games() const {

@@ -19,7 +19,7 @@ bool guarded(std::string_view label, const std::function<void()>& calls) {
 }
 
 void awaitOutcome(EventDispatcher& source, const Owner& owner, std::initializer_list<Outcome> outcomes,
-                  std::function<void(bool, const Event&)> handler) {
+                  const std::function<void(bool, const Event&)>& handler) {
     const auto listeners = std::make_shared<std::vector<ListenerId>>();
     for (const Outcome outcome : outcomes)
         listeners->push_back(

@@ -45,7 +45,7 @@ struct Outcome {
 
 /// Hands the first of these events to the handler, and hears no more of them.
 void awaitOutcome(EventDispatcher& source, const Owner& owner, std::initializer_list<Outcome> outcomes,
-                  std::function<void(bool success, const Event&)> handler);
+                  const std::function<void(bool success, const Event&)>& handler);
 
 /// What the log shows in place of a token, an e-mail address or a registration id.
 std::string_view masked(std::string_view secret);

@@ -98,7 +98,7 @@ private:
     }
 
     static std::vector<std::string_view> boxOf(const SvgElement& text) {
-        const std::vector<std::string_view> box = splitSvgList(svgText(text.attributes, "data-box"), ' ');
+        std::vector<std::string_view> box = splitSvgList(svgText(text.attributes, "data-box"), ' ');
         if (box.size() != 4)
             throw SvgFault("data-box must be \"x y width height\"");
         return box;

@@ -80,7 +80,7 @@ SvgPaint readPaint(std::string_view text, const std::string& file) {
 }
 
 std::vector<double> readDashes(std::string_view text) {
-    const std::vector<double> dashes = parseSvgNumbers(text == "none" ? "" : text);
+    std::vector<double> dashes = parseSvgNumbers(text == "none" ? "" : text);
     if (std::any_of(dashes.begin(), dashes.end(), [](double length) { return length < 0; }))
         throw SvgFault("a length is negative");
     return dashes;

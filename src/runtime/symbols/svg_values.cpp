@@ -162,7 +162,7 @@ void appendSvgNumber(std::string& text, double value, int decimals) {
         units *= 10;
     char buffer[32];
     char* first = std::end(buffer);
-    auto rest = static_cast<unsigned long long>(units + 0.5);
+    auto rest = static_cast<unsigned long long>(std::llround(units));
     for (int place = 0; rest > 0 || place <= decimals; ++place, rest /= 10) {
         if (place == decimals && place > 0)
             *--first = '.';

@@ -117,7 +117,7 @@ SymbolLibrary SymbolLibrary::fromFolder(const std::filesystem::path& folder, Svg
 }
 
 SymbolLibrary SymbolLibrary::fromBundle(std::string_view bytes, SvgRasteriser rasteriser) {
-    const std::optional<Bundle> bundle = Bundle::parse(std::string(bytes));
+    const std::optional<Bundle> bundle = Bundle::parse(bytes);
     if (!bundle)
         throw SymbolError("not a bundle of symbols");
     std::vector<SymbolFile> files;

@@ -24,7 +24,7 @@ SymbolLibrary loadSymbols(const fs::path& assets, std::span<const LevelSource> l
     for (const LevelSource& level : levels)
         files.push_back(sectorSymbols(level, art));
 
-    const SymbolLibrary library(files, rasteriseSvg);
+    SymbolLibrary library(files, rasteriseSvg);
     failOnProblems(library.problems());
     checkSymbols(library, library.symbols());
     return library;

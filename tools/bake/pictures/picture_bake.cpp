@@ -47,6 +47,7 @@ std::size_t writeAtlas(const std::string& name, const SymbolLibrary& library, co
     const std::vector<std::string> classNames = classesIn(library, name);
     const std::optional<Bundle> files = Bundle::parse(cache.fetch(cacheInputs(name, library, classNames), [&] {
         std::vector<SymbolInfo> symbols;
+        symbols.reserve(classNames.size());
         for (const std::string& className : classNames)
             symbols.push_back(*library.find(className));
         const Atlas atlas = bakeAtlas(name, library, symbols);

@@ -116,7 +116,8 @@ std::string Studio::encode(const Audio& audio, int quality) const {
 }
 
 std::string Studio::transcribe(const std::string& abc) const {
-    const std::string input = _folder / "tune.abc", output = _folder / "tune.mid";
+    const std::string input = _folder / "tune.abc";
+    std::string output = _folder / "tune.mid";
     writeFile(input, abc);
     // abc2midi carries on after a wrong note or a short bar, and exits with success.
     std::istringstream messages(run({"abc2midi", input, "-o", output}));
@@ -130,6 +131,7 @@ std::string Studio::transcribe(const std::string& abc) const {
 
 std::string Studio::run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
