@@ -46,6 +46,10 @@ public:
     Unit* unitByUser() const;
     bool isModeReady(ModeId id) const;
 
+    /// End the run as a fall and as the finish line do; a run has one result, and later ones are ignored.
+    void gameOver(double delay);
+    void completedLevel();
+
     /// The simulation runs.
     bool isLevelStarted = false;
 
@@ -92,8 +96,6 @@ private:
     void startStrike();
     void checkIfHeroDead(TestTrolley testTrolley, double gameOverDelay = usualGameOverDelay);
     void handOverToClone();
-    void gameOver(double delay);
-    void completedLevel();
     void endRun(NotificationsConsts result, std::string_view logLine, double delay);
 
     // engine_platform_contacts.cpp
