@@ -15,7 +15,8 @@ class Shell : public testing::Test {
 protected:
     void start(std::string_view device = "ios", const std::function<void()>& prepare = {}) {
         game.reset();
-        game.emplace(HeadlessOptions{.device = deviceProfile(device).value(), .storage = storage}, "", prepare);
+        game.emplace(HeadlessOptions{.device = deviceProfile(device).value(), .storage = disk ? disk : storage}, "",
+                     prepare);
         arriveAt("main_menu");
     }
 
@@ -52,6 +53,8 @@ protected:
     }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+    /// When set, the stores are kept here instead.
+    std::shared_ptr<Storage> disk;
     std::optional<Driver> game;
 };
 

@@ -7,6 +7,7 @@
 #include "host/headless/simulation.h"
 #include "host/native/curl_network.h"
 #include "runtime/runtime.h"
+#include "support/all_below.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
@@ -100,19 +101,5 @@ protected:
     /// Last, so that the program ends before all that it refers to.
     std::optional<Simulation> simulation;
 };
-
-/// Every object of that type below the parent, in drawing order.
-template <class T>
-std::vector<T*> allBelow(const Sprite& parent) {
-    std::vector<T*> found;
-    for (const auto& child : parent.children()) {
-        if (auto* match = dynamic_cast<T*>(child.get()))
-            found.push_back(match);
-        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
-            for (T* below : allBelow<T>(*sprite))
-                found.push_back(below);
-    }
-    return found;
-}
 
 } // namespace scurrabel
