@@ -13,7 +13,9 @@ struct ProgramSymbols {
         try {
             library = loadSymbols(runtime().host().readFile(std::string(programSymbolsPath)).value_or(""));
         } catch (const SymbolError& error) {
-            logSystem("Error", programSymbolsPath, error.what());
+            // Dialogs and banners draw from it long after the start, and could not be shown without it.
+            runtime().host().fail(
+                concat("The game cannot start: ", programSymbolsPath, " cannot be read, ", error.what()));
         }
     }
 

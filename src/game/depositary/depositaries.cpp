@@ -12,7 +12,12 @@ namespace scurrabel {
 namespace {
 
 AtlasSources atlasSources(std::string_view group, int atlases, std::string_view layoutFile) {
-    AtlasSources sources{.layouts = parseLayouts(runtime().embedded(layoutFile))};
+    AtlasSources sources;
+    try {
+        sources.layouts = parseLayouts(runtime().embedded(layoutFile));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(concat(layoutFile, " cannot be read. ", error.what()));
+    }
     for (int number = 1; number <= atlases; ++number) {
         sources.descriptions.emplace_back(concat("dep/xml/assets_", group, "_", number, ".xml"));
         sources.images.emplace_back(concat("dep/png/x2/assets_", group, "_", number, ".png"));

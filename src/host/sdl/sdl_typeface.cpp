@@ -11,11 +11,35 @@ namespace {
 
 constexpr const char* fontFile = "fonts/Comfortaa-Bold.ttf";
 
+/// Whether each table that the font's directory lists lies within the file, which a file cut short fails. The
+/// renderer reads tables only as it needs them, and would otherwise open such a file and draw nothing later.
+bool isWhole(std::string_view font) {
+    constexpr std::size_t directory = 12, entry = 16;
+    const auto number = [&](std::size_t at, int bytes) {
+        std::size_t value = 0;
+        for (int index = 0; index < bytes; ++index)
+            value = value << 8 | static_cast<std::uint8_t>(font[at + index]);
+        return value;
+    };
+    if (font.size() < directory)
+        return false;
+    const std::size_t tables = number(4, 2);
+    if (font.size() < directory + tables * entry)
+        return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t at = directory + table * entry;
+        if (number(at + 8, 4) + number(at + 12, 4) > font.size())
+            return false;
+    }
+    return true;
+}
+
 class SdlTypeface : public Typeface {
 public:
     explicit SdlTypeface(Host& host) : _file(host.readFile(fontFile).value_or("")) {
         TTF_Init();
-        _font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, _size));
+        if (isWhole(_file))
+            _font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, _size));
         if (_font)
             TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
         else
