@@ -53,7 +53,19 @@ std::vector<LevelSource> chosenLevels(const Arguments& arguments) {
         for (int number = static_cast<int>(first); number <= last; ++number)
             levels.push_back(LevelSource::read(assetsFolder(arguments) / "levels", number));
     }
-    checkLevels(levels);
+    // The rest of the game is read only to find sectors that the chosen levels repeat; one that does not read is
+    // someone's work in progress, and its own check will tell.
+    std::vector<LevelSource> others;
+    for (int number = 0; number <= lastLevel; ++number) {
+        const bool isChosen =
+            std::any_of(levels.begin(), levels.end(), [&](const auto& level) { return level.number == number; });
+        try {
+            if (!isChosen)
+                others.push_back(LevelSource::read(assetsFolder(arguments) / "levels", number));
+        } catch (const BakeError&) {
+        }
+    }
+    checkLevels(levels, others);
     return levels;
 }
 

@@ -161,9 +161,12 @@ private:
 
 } // namespace
 
-void checkLevels(std::span<const LevelSource> levels) {
+void checkLevels(std::span<const LevelSource> levels, std::span<const LevelSource> others) {
     std::vector<std::string> problems;
     std::map<decltype(SectorGrid::rows), std::string> seen;
+    for (const LevelSource& level : others)
+        for (const SectorGrid& sector : level.isDraft ? std::vector<SectorGrid>{} : level.sectors)
+            seen.emplace(sector.rows, level.at(sector.titleLine, sector.title));
     for (const LevelSource& level : levels) {
         LevelCheck(level, problems).run();
         if (level.isDraft)
