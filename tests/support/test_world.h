@@ -44,6 +44,7 @@ struct LevelRules {
     bool strike = true;
     bool borov = true;
     bool fly = true;
+    bool backgroundsMove = true;
 };
 
 struct WorldOptions {
@@ -110,9 +111,10 @@ private:
         };
         const auto mode = [&](const char* id, int enable) { return tag("mode", tag("id", id), tag("enable", enable)); };
         const std::string fields = concat(
-            tag("locationNum", rules.location), tag("bgFarMove", 1), tag("bgNearMove", 1),
-            tag("timeToStartPursuer", rules.timeToStartPursuer), tag("timeOutPursuer", rules.timeOutPursuer),
-            tag("timeMovePursuer", rules.timeMovePursuer), tag("pursuerStep", rules.pursuerStep),
+            tag("locationNum", rules.location), tag("bgFarMove", int{rules.backgroundsMove}),
+            tag("bgNearMove", int{rules.backgroundsMove}), tag("timeToStartPursuer", rules.timeToStartPursuer),
+            tag("timeOutPursuer", rules.timeOutPursuer), tag("timeMovePursuer", rules.timeMovePursuer),
+            tag("pursuerStep", rules.pursuerStep),
             tag("modes", mode("ModeStrike", rules.strike), mode("ModeBorov", rules.borov), mode("ModeFly", rules.fly)));
         return tag("Levels", tag("level", tag("id", "Level_0"), fields), tag("level", tag("id", "Level_1"), fields));
     }

@@ -1,5 +1,6 @@
 #include "support/test_run.h"
-#include "world/view/play_interface/play_interface.h"
+#include "world/view/additional/icon.h"
+#include "world/view/play_interface/play_interface_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,31 @@ TEST(Modes, AButtonChargesWorksAndChargesAgain) {
     EXPECT_EQ(run.timesHeard(Sfx::LastHeartbeat), 1);
     // The dial rounds each of its frames up to whole ticks, and is done on reaching the last one.
     EXPECT_NEAR(run.framesUntil([&] { return run.engine().isModeReady(ModeId::Borov); }), 13.64 * 60, 36);
+}
+
+TEST(Modes, EveryButtonGoesOutWhenTheLevelBeginsToFinish) {
+    WorldOptions options = quickCharge(flatCourse({}, 1));
+    options.rules.fly = false;
+    TestRun run(options);
+    const auto isLit = [&](ModeId mode) {
+        PlayInterfaceMode& button = *run.widget(modeWidgetName(mode))->asModeButton();
+        const int iconFrame = dynamic_cast<Icon&>(button.container->getChildAt(0)).content->currentFrame();
+        EXPECT_EQ(iconFrame, button.enabled() ? 0 : 1);
+        return button.enabled();
+    };
+    EXPECT_FALSE(isLit(ModeId::Fly));
+    ASSERT_TRUE(run.until([&] { return run.engine().isModeReady(ModeId::Borov); }));
+    EXPECT_TRUE(isLit(ModeId::Borov));
+    EXPECT_FALSE(run.engine().isModeReady(ModeId::Fly));
+
+    ASSERT_TRUE(run.until([&] { return run.levels().isLevelCompleted(); }));
+    run.frames(1);
+    for (const ModeId mode : {ModeId::Strike, ModeId::Borov, ModeId::Fly}) {
+        EXPECT_FALSE(isLit(mode));
+        EXPECT_FALSE(run.engine().isModeReady(mode));
+    }
+    run.stroke('2');
+    EXPECT_TRUE(isIn(ModeId::None));
 }
 
 TEST(Modes, TheStrikeHopsDashesAndComesBack) {

@@ -67,6 +67,42 @@ TEST(Run, TheBackgroundsAlwaysCoverTheScreen) {
     }
 }
 
+// At the default speed, 5 px a tick: the near layer goes at half of it, the far one at a quarter.
+TEST(Run, TheBackgroundsScrollBehindTheLevelAtTheirOwnPace) {
+    struct Case {
+        int location;
+        bool moves;
+        double farOverlap;
+    };
+    for (const Case& c : {Case{1, true, 1}, Case{2, true, 20}, Case{3, true, 0}, Case{2, false, 0}}) {
+        SCOPED_TRACE(c.location);
+        WorldOptions options;
+        options.rules.location = c.location;
+        options.rules.backgroundsMove = c.moves;
+        TestRun run(options);
+        ASSERT_TRUE(run.until([&] { return run.engine().isLevelStarted && run.levels().speedLvlCurrent() == 5; }));
+        const auto places = [&](Layer layer) {
+            std::vector<double> xs;
+            for (const auto& copy : run.root().layer(layer)->children())
+                xs.push_back(copy->x);
+            return xs;
+        };
+        const std::vector<double> near = places(Layer::BgNear), far = places(Layer::BgFar);
+        ASSERT_EQ(near.size(), c.moves ? 2u : 1u);
+        ASSERT_EQ(far.size(), near.size());
+        if (!c.moves) {
+            EXPECT_EQ(near[0], 0);
+            EXPECT_EQ(far[0], 0);
+        } else {
+            EXPECT_EQ(near[1] - near[0], 2048 - 4 - 2);
+            EXPECT_EQ(far[1] - far[0], 2048 - c.farOverlap);
+        }
+        run.frames(1);
+        EXPECT_EQ(places(Layer::BgNear)[0] - near[0], c.moves ? -2.5 : 0);
+        EXPECT_EQ(places(Layer::BgFar)[0] - far[0], c.moves ? -1.25 : 0);
+    }
+}
+
 TEST(Run, ThePursuerWarnsAndThenCatches) {
     TestRun run(chased(flatCourse()));
     const auto gap = [&] { return run.hero().x - run.pursuer().x; };
