@@ -17,8 +17,9 @@ constexpr double buttonDrop = 1000;
 void GameMainMenuForm::formOpened() {
     int delay = 20;
     for (const auto& button : formButtons()) {
+        button->alpha = 1;
         const double place = std::exchange(button->y, button->y + buttonDrop);
-        tweens().add(*button, {{&button->y, place}},
+        tweens().add(*button, {{&button->y, place}, {&button->alpha, 1}},
                      {.time = tweenFrames(30), .delay = tweenFrames(delay), .easing = Easing::OutElastic});
         delay += 5;
     }

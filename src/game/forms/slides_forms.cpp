@@ -5,6 +5,8 @@
 #include "runtime/runtime.h"
 #include "runtime/tweens.h"
 
+#include <cmath>
+
 namespace scurrabel {
 namespace {
 
@@ -49,13 +51,15 @@ void GameIntroSlidesForm::start(std::size_t step) {
     };
     for (std::size_t index = 0; index < steps[step].size(); ++index) {
         Image& picture = *steps[step][index];
-        const double place = picture.x;
+        const double place = std::trunc(picture.x);
         picture.x += runtime().random() < 0.5 ? slideDistance : -slideDistance;
         tweens().add(picture, {{&picture.x, place}, {&picture.alpha, 1}}, turnOf(index, steps[step].size(), hold));
     }
 }
 
 void GameIntroSlidesForm::stop(std::size_t step) {
+    if (step >= steps.size())
+        return;
     for (std::size_t index = 0; index < steps[step].size(); ++index) {
         Image& picture = *steps[step][index];
         tweens().add(picture, {{&picture.alpha, 0}},
