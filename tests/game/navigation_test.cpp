@@ -1,6 +1,7 @@
 #include "game/shell.h"
 
 #include "display/native_stage.h"
+#include "framework/addons.h"
 
 namespace scurrabel {
 namespace {
@@ -40,6 +41,12 @@ TEST_P(AtBothRates, EveryWayThereLeadsBack) {
     EXPECT_EQ(game->state()["forms"], nlohmann::json{"main_menu"}) << "no slide show goes on behind the scenes";
 }
 
+TEST_P(AtBothRates, FrameCountsFollowTheRateWithHalvesRoundedUp) {
+    const bool slow = GetParam() == std::string_view("ios-slow");
+    for (const auto& [frames, atThirty] : {std::pair{1, 1}, {3, 2}, {5, 3}, {25, 13}, {250, 125}})
+        EXPECT_EQ(GameEngine::getNewFrames(frames), slow ? atThirty : frames) << frames;
+}
+
 TEST_P(AtBothRates, TheSlidesMoveOnByThemselves) {
     game->press("play_btn");
     EXPECT_NEAR(framesShown("intro"), GameEngine::getNewFrames(690), 2);
@@ -69,6 +76,29 @@ TEST_P(AtBothRates, TheResultFormsLeadOnAndBack) {
         EXPECT_EQ(game->state()["forms"].size(), 1u);
         EXPECT_EQ(engine().current_level, each.level);
     }
+}
+
+TEST_F(Shell, ANarrowScreenCropsTheDesignAndAWideOneShowsItAll) {
+    const struct {
+        int width, height;
+        double left;
+    } screens[] = {{2048, 1536, 170}, {1024, 768, 170}, {1920, 1080, 0}, {2436, 1125, 0}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.width);
+        DeviceInfo device = deviceProfile("ios").value();
+        device.screenWidth = screen.width;
+        device.screenHeight = screen.height;
+        game.emplace(HeadlessOptions{.device = device});
+        arriveAt("main_menu");
+        EXPECT_NEAR(addons().left(), screen.left, 0.01);
+        EXPECT_NEAR(addons().top(), 0, 0.01) << "the design's height always covers the screen's";
+    }
+}
+
+TEST(Numbers, AreRoundedWithHalvesUpAndPaddedWithZeros) {
+    const std::pair<double, const char*> cases[] = {{7, "07"}, {7.5, "08"}, {2.5, "03"}, {10, "10"}, {123, "123"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(GameEngine::getNumberFormat(value), text) << value;
 }
 
 TEST_F(Shell, ASecondChoiceUnderTheGateDoesNotChangeThePack) {
