@@ -1,4 +1,5 @@
 #include "support/test_run.h"
+#include "world/model/global_settings.h"
 #include "world/view/additional/icon.h"
 #include "world/view/play_interface/play_interface_mode.h"
 
@@ -128,22 +129,36 @@ TEST(Modes, AModeThatStartsDuringATrolleysCrashLeavesTheHeroAbleToFall) {
     EXPECT_EQ(run.result(), "lost");
 }
 
-bool showsCloud(std::string_view className) {
-    const auto& shown = TestRun::root().layer(Layer::Interface)->children();
-    return std::any_of(shown.begin(), shown.end(), [&](const auto& child) {
-        return dynamic_cast<const IViewObject&>(*child).className == className;
-    });
+const AbstractGameObject* shownCloud(std::string_view className) {
+    for (const auto& child : TestRun::root().layer(Layer::Interface)->children())
+        if (const auto* view = dynamic_cast<const AbstractGameObject*>(child.get());
+            view && view->className == className)
+            return view;
+    return nullptr;
 }
 
+bool showsCloud(std::string_view className) {
+    return shownCloud(className) != nullptr;
+}
+
+// A phone shows the first picture of a cloud, which draws a finger; a computer the second.
 TEST(Help, ACloudStaysUntilThePlayerHasDoneWhatItShows) {
-    TestRun run(flatCourse({{"SimpleElementMarkerStart", 1000, 500, "marker_start_jumpUp"}}));
-    const auto isShown = [] { return showsCloud("SimpleElementHelpJumpUp"); };
-    ASSERT_TRUE(run.until(isShown));
-    EXPECT_NEAR(run.place(), 1000, 10);
-    run.swipe(40);
-    run.frames(60);
-    run.click();
-    EXPECT_NEAR(run.framesUntil([&] { return !isShown(); }), 0.6 * 60, 2);
+    for (const auto& [device, picture] : {std::pair{"ios", 0}, std::pair{"browser", 1}}) {
+        SCOPED_TRACE(device);
+        TestRun run(onDevice(device, flatCourse({{"SimpleElementMarkerStart", 1000, 500, "marker_start_jumpUp"}})));
+        const auto isShown = [] { return showsCloud("SimpleElementHelpJumpUp"); };
+        ASSERT_TRUE(run.until(isShown));
+        EXPECT_NEAR(run.place(), 1000, 10);
+        const AbstractGameObject& cloud = *shownCloud("SimpleElementHelpJumpUp");
+        EXPECT_EQ(cloud.content->currentFrame(), picture);
+        const Stage& stage = GlobalSettings::glimmetStage();
+        const Point aboveTheMiddle{stage.stageWidth / 2, stage.stageHeight / 2 - 100};
+        EXPECT_EQ(cloud.position(), aboveTheMiddle);
+        run.swipe(40);
+        run.frames(60);
+        run.click();
+        EXPECT_NEAR(run.framesUntil([&] { return !isShown(); }), 0.6 * 60, 2);
+    }
 }
 
 TEST(Help, AModesCloudWaitsEightSecondsForItsButton) {
