@@ -162,6 +162,8 @@ TEST(Layouts, ReadBackWhatTheWriterMeasured) {
     EXPECT_TRUE(std::isnan(twin.fontSize()));
     EXPECT_EQ(scene.childrens()[2].params().at("className"), "Crate");
     EXPECT_THAT(scene.getChildrenByName("tuned")->childrens(), IsEmpty());
+    EXPECT_THAT(VirtualDisplayObject::cloneByObject(parseLayouts(R"({"t": 3, "ch": [{"t": 1}]})")).childrens(),
+                IsEmpty());
 
     const VirtualDisplayObject& label = *scene.getChildrenByName("label");
     EXPECT_EQ(label.text(), "Hi");

@@ -27,6 +27,16 @@ struct Forms : SmallGame {
     static unsigned popups() { return ZelkinGameFrameworkFormManager::instance().popupsAmount(); }
 };
 
+/// Opens a popup from its hook, or closes in it.
+class EagerForm : public ZelkinGameFrameworkAbstractForm {
+    void formOpened() override {
+        if (formStructure().name == "level")
+            framework().goToForm("popup");
+        else if (formStructure().name == "plain")
+            close();
+    }
+};
+
 TEST_F(Forms, ItemsAreBuiltFromTheArtAndTheEntry) {
     options.device.screenWidth = 1024;
     configuration.scale = "no_border";
@@ -117,6 +127,20 @@ TEST_F(Forms, PopupsStackAndOnlyTheLowestDimsTheScreen) {
     game->frames();
     EXPECT_TRUE(lower->disposed());
     EXPECT_EQ(&topForm(), twin.get());
+}
+
+TEST_F(Forms, WhatAFormsHookOpensLiesAboveItAndWhatItClosesIsGone) {
+    configuration.forms.push_back(FormClass::of<EagerForm>("test.Form"));
+    openMenu();
+    framework().goToForm("level");
+    awaitGate();
+    EXPECT_THAT(openForms(), ElementsAre("level", "popup"));
+    EXPECT_FALSE(ZelkinGameFrameworkFormManager::instance().formsArray().front()->activated);
+    EXPECT_TRUE(topForm().activated);
+
+    framework().goToForm("plain");
+    EXPECT_THAT(openForms(), IsEmpty());
+    EXPECT_EQ(popups(), 0u);
 }
 
 TEST_F(Forms, AFormMayCloseInsideItsOwnButtonsEvent) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace scurrabel {
@@ -54,7 +55,8 @@ VirtualDisplayObject VirtualDisplayObject::cloneByObject(Record record) {
 void VirtualDisplayObject::setObject(Record record) {
     _record = std::move(record);
     _children.clear();
-    if (type() != Type::Clip)
+    // Only a clip has children; a kind unknown to this reader has none, like a button or a text field.
+    if (const double kind = number("t"); !std::isnan(kind) && std::trunc(kind) != 0)
         return;
     const Json& children = field("ch");
     if (!children.is_array())
