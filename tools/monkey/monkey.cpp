@@ -32,6 +32,8 @@ constexpr double touchesPerSecond = 1.5;
 constexpr double keysPerSecond = 0.8;
 constexpr double pausesPerSecond = 0.03;
 constexpr double finishesPerSecond = 0.05;
+/// A browser's window changes its size now and then.
+constexpr double resizesPerSecond = 0.02;
 
 bool isFinite(const DisplayObject& object) {
     for (const double value : {object.x, object.y, object.scaleX, object.scaleY, object.rotation, object.alpha,
@@ -105,7 +107,8 @@ MonkeyReport Monkey::run() {
 
 void Monkey::start() {
     const std::string device = _options.device.empty() ? devices[_report.starts % std::size(devices)] : _options.device;
-    const std::string screen = _options.screen.empty() ? screens[between(0, 1)] : _options.screen;
+    const std::string screen = _options.screen.empty() ? screens[between(0, std::size(screens) - 1)] : _options.screen;
+    _inBrowser = device == "browser";
     HeadlessOptions options{.device = deviceWithScreen(device, screen), .seed = _random(), .storage = _storage};
     options.log = [this](const std::string& line) {
         _lastLog.push_back(line);
@@ -160,6 +163,10 @@ void Monkey::act() {
     }
     if (inRunningLevel() && chance(finishesPerSecond))
         finishRun();
+    if (_inBrowser && chance(resizesPerSecond)) {
+        const DeviceInfo size = deviceWithScreen("browser", screens[between(0, std::size(screens) - 1)]);
+        _game->simulation().resize(size.screenWidth, size.screenHeight);
+    }
     pressFingers();
     pressKeys();
     if (_report.frames % framesBetweenStates == 0)

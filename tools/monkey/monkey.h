@@ -84,6 +84,7 @@ private:
     std::map<int, int> _heldKeys;
     /// Frames until the device comes back, while it is away.
     std::optional<int> _awayFor;
+    bool _inBrowser = false;
 
     Bests _bests;
     long _changesChecked = -1;
