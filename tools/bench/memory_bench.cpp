@@ -35,9 +35,10 @@ void memoryOverLevelStarts(benchmark::State& state) {
 }
 BENCHMARK(memoryOverLevelStarts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// One unbroken run, over sectors in which nothing can kill the hero.
+/// One unbroken run, over sectors in which nothing can kill the hero. Nor may anything hold it back: the pursuer keeps
+/// what it gains, so even a bush now and then brings it up to the hero within the hour.
 void memoryOverAnHourOfSurvival(benchmark::State& state) {
-    Layout sector = withFloor({{"SimpleElementBonusMagnet", 830, 580}, {"SimpleElementSmallBush", 1500, 600}});
+    Layout sector = withFloor({{"SimpleElementBonusMagnet", 830, 580}});
     for (int x = 0; x < 2000; x += 100)
         sector.push_back({"SimpleElementBonusApple", 1.0 * x, 560});
     TestWorld world(
@@ -60,6 +61,26 @@ void memoryOverAnHourOfSurvival(benchmark::State& state) {
         state.SkipWithError("the run has ended");
 }
 BENCHMARK(memoryOverAnHourOfSurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The most that the textures alive at one time take, from the game's start to the end of each level's solution.
+void textureMemory(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        double most = 0;
+        int level = 0;
+        for (int played = 1; played <= companyLevels; ++played) {
+            Driver game(quietOptions());
+            const OffscreenGraphics& graphics = game.simulation().host.graphics();
+            replaySolution(game, played, [&] {
+                game.frames(1);
+                if (graphics.textureBytes() > most)
+                    std::tie(most, level) = std::pair(graphics.textureBytes(), played);
+            });
+        }
+        state.counters["peak_MiB"] = most / 0x1p20;
+        state.counters["level"] = level;
+    }
+}
+BENCHMARK(textureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace scurrabel

@@ -52,21 +52,30 @@ Field median(std::vector<Sample> samples, Field Sample::*field) {
     return samples[samples.size() / 2].*field;
 }
 
-// An iteration is a whole run, and its time is the median of the frames that it is about.
+// The figures are the medians of the frames that they are about, over five runs.
 void frameOfBusyRun(benchmark::State& state, bool streamingSector) {
-    std::size_t allocations = 0;
+    constexpr int runs = 5;
     for ([[maybe_unused]] auto iteration : state) {
-        TestRun run({.sectors = {busySector(), busySector()}, .mode = GameMode::Survive});
-        std::vector<Sample> samples = playBusyRun(run);
-        std::erase_if(samples, [&](const Sample& sample) { return sample.streamedSector != streamingSector; });
+        std::vector<Sample> samples;
+        for (int played = 0; played < runs; ++played) {
+            TestRun run({.sectors = {busySector(), busySector()}, .mode = GameMode::Survive});
+            for (const Sample& sample : playBusyRun(run))
+                if (sample.streamedSector == streamingSector)
+                    samples.push_back(sample);
+        }
         state.SetIterationTime(median(samples, &Sample::seconds));
-        allocations += median(samples, &Sample::allocations);
+        reportAllocations(state, median(samples, &Sample::allocations));
+        state.counters["frames"] = static_cast<double>(samples.size());
+        state.counters["slowest_us"] =
+            std::max_element(samples.begin(), samples.end(),
+                             [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; })
+                ->seconds *
+            1e6;
     }
-    reportAllocations(state, allocations);
 }
 
-BENCHMARK_CAPTURE(frameOfBusyRun, tick, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frameOfBusyRun, streamingSector, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frameOfBusyRun, tick, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frameOfBusyRun, streamingSector, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -37,9 +37,11 @@ int DesktopHost::run() {
         _audio.update();
         runDueFrames();
 
-        const double rate = nativeStage().frameRate;
-        const bool asleep = rate <= 0 && !runtime().runsInBackground;
-        awaitEvents(rate > 0 ? _pacer.timeToNext(elapsed()) : asleep ? std::nullopt : runtime().idleTime());
+        // A load or a timer that is due before the next frame is not kept waiting for it: a chain of loads would
+        // otherwise take a frame for each of its steps.
+        const std::optional<double> frame = nativeStage().frameRate > 0 ? _pacer.timeToNext(elapsed()) : std::nullopt;
+        const std::optional<double> task = _active || runtime().runsInBackground ? runtime().idleTime() : std::nullopt;
+        awaitEvents(frame && task ? std::min(*frame, *task) : frame ? frame : task);
     }
     if (!_failure)
         return EXIT_SUCCESS;

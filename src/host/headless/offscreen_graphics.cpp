@@ -14,7 +14,17 @@ constexpr double manyPixels = 256 * 256;
 constexpr std::string_view pngEnding = "IEND\xAE\x42\x60\x82";
 
 struct WaitingTexture : GpuTexture {
+    WaitingTexture(const Bitmap& bitmap, std::shared_ptr<double> total)
+        : bitmap(bitmap), bytes(4.0 * bitmap.width() * bitmap.height()), total(std::move(total)) {
+        *this->total += bytes;
+    }
+    ~WaitingTexture() override { *total -= bytes; }
+    WaitingTexture(const WaitingTexture&) = delete;
+    WaitingTexture& operator=(const WaitingTexture&) = delete;
+
     Bitmap bitmap;
+    double bytes;
+    std::shared_ptr<double> total;
     /// What `uploaded` belongs to, and which must outlive it.
     std::shared_ptr<Graphics> target;
     std::unique_ptr<GpuTexture> uploaded;
@@ -42,9 +52,7 @@ std::unique_ptr<GpuTexture> OffscreenGraphics::createTexture(const Bitmap& bitma
         --texturesToRefuse;
         throw std::runtime_error("Out of texture memory");
     }
-    auto texture = std::make_unique<WaitingTexture>();
-    texture->bitmap = bitmap;
-    return texture;
+    return std::make_unique<WaitingTexture>(bitmap, _textureBytes);
 }
 
 void OffscreenGraphics::beginFrame(Color background) {

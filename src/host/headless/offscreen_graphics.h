@@ -23,6 +23,9 @@ public:
     /// Hands what `draw` draws through this object on to another, with the textures that it needs.
     void drawInto(std::shared_ptr<Graphics> target, const std::function<void()>& draw);
 
+    /// What the textures that are alive would take on a GPU, at four bytes a texel, whether drawn yet or not.
+    double textureBytes() const { return *_textureBytes; }
+
     /// For tests of what follows when the GPU refuses: the context, and so many of the next textures.
     bool contextAvailable = true;
     int texturesToRefuse = 0;
@@ -30,6 +33,7 @@ public:
 private:
     struct Canvas;
     std::shared_ptr<Canvas> _canvas;
+    std::shared_ptr<double> _textureBytes = std::make_shared<double>(0);
     std::shared_ptr<Graphics> _target;
 };
 
