@@ -172,5 +172,15 @@ TEST(Elements, ACloneTakesOverAndIsChasedInItsTurn) {
     }
 }
 
+TEST(Elements, AClonePickedUpInTheGlideRunsOutAsFastAsTheHero) {
+    TestRun run(flatCourse({pickUp("SimpleElementClone", 1900), rollingStone}, 1));
+    ASSERT_TRUE(run.until([&] { return run.clones() > 0; }));
+    ASSERT_TRUE(run.levels().isLevelCompleted());
+    ASSERT_TRUE(run.until([&] { return run.hero().isHited; }, 200));
+    // No clone takes over in a finished level, so the run waits for the clones to run out or fall.
+    EXPECT_GE(run.framesUntil([&] { return !run.engine().isLevelStarted; }, 3 * 60), 0);
+    EXPECT_EQ(run.result(), "lost");
+}
+
 } // namespace
 } // namespace scurrabel

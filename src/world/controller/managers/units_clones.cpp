@@ -24,6 +24,7 @@ void UnitsManager::createClones() {
     // In a finished level no clone takes over, and one that stood still would keep the run from ending.
     if (levels.isLevelCompleted() && _unitByUser->isHited)
         return;
+    // Late in the glide the level all but stands still, and clones as slow would keep a fallen hero's run waiting.
     const double speed = levels.isLevelCompleted() ? _unitByUser->moveXSpeed : levels.speedLvlCurrent();
 
     const auto lines = GlobalSettings::getYlinesForLevelElement();
