@@ -119,6 +119,22 @@ TEST(Modes, OneModeReplacesAnotherAndTheGhostsIconGoesWithIt) {
     EXPECT_FALSE(run.widget(GameIDs::PLAY_INTERFACE_MODE_GHOST));
 }
 
+TEST(Modes, TheGhostsIconGoesAtTheEndOfItsTimeThoughTheGhostHasDrowned) {
+    const Layout ledge{{"Platform8FreeMiddle", 900, 260},
+                       {"PlatformFreeMiddle", 1924, 260},
+                       {"Platform8FreeMiddle", sectorPitch, 260}};
+    const Layout pickUps{{"SimpleElementClone", 1000, 580}, {"SimpleElementGhost", 1100, 580}};
+    TestRun run(course(floorBetween(0, 1400) + floorBetween(2400, 3 * sectorPitch) + ledge + pickUps));
+    const Unit* ghost = &run.hero();
+    ASSERT_TRUE(run.until([&] { return run.widget(GameIDs::PLAY_INTERFACE_MODE_GHOST); }));
+    const long caught = run.frame();
+    ASSERT_TRUE(run.until([&] { return &run.hero() != ghost; }, 200));
+    EXPECT_TRUE(ghost->isDead);
+    EXPECT_TRUE(run.widget(GameIDs::PLAY_INTERFACE_MODE_GHOST));
+    ASSERT_TRUE(run.until([&] { return !run.widget(GameIDs::PLAY_INTERFACE_MODE_GHOST); }, 600));
+    EXPECT_NEAR(run.frame() - caught, 6.82 * 60, 2);
+}
+
 TEST(Modes, AModeThatStartsDuringATrolleysCrashLeavesTheHeroAbleToFall) {
     TestRun run(quickCharge(course(floorBetween(0, 2000) +
                                    Layout{{"SimpleElementTrolley", 1000, 580}, {"PlatformSmallStone", 1500, 572}})));
