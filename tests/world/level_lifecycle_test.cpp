@@ -47,6 +47,8 @@ TEST(LevelLifecycle, ALevelStartsWithItsHudHeroAndPursuer) {
     const LevelElement* boss = storage.getAdditionalElementByClassName("Boss")->asLevelElement();
     EXPECT_EQ(boss->x, -110);
     EXPECT_EQ(boss->animLe->className, "AnimationSmokeBoss");
+    EXPECT_EQ(boss->animLe->parent(), boss->parent());
+    EXPECT_TRUE(appFacade().isObjectExistsOnStage(*boss->animLe));
     EXPECT_FALSE(appFacade().isChangingLevel);
 }
 
