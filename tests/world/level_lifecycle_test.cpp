@@ -89,7 +89,7 @@ TEST(LevelLifecycle, AWonRunKeepsItsFruitAndTheMillisecondsSinceItsFormOpened) {
 TEST(LevelLifecycle, ClearingDestroysEachViewOnce) {
     TestWorld world;
     const auto owner = showProbe(), owned = showProbe(), next = showProbe();
-    const auto listed = showProbe(1, [](ProbeElement& probe) { probe.typeObject = TypeObject::Additional; });
+    const auto listed = showProbe(1, [](ProbeElement& probe) { probe.setTypeObject(TypeObject::Additional); });
     owner->dicChields["owned"] = owned;
 
     world.leaveLevel();
