@@ -186,7 +186,6 @@ TEST_F(Forms, AToggleSwitchFlipsOnceATapFromItsSecondFrame) {
     game->tap({5, 5});
     EXPECT_TRUE(toggle->selected());
     game->frames();
-    toggle->iniEvents();
     game->tap({5, 5});
     EXPECT_FALSE(toggle->selected());
     EXPECT_FALSE(toggle->getChildAt(0).visible);

@@ -192,7 +192,7 @@ TEST_F(Bus, LiveListsAnnounceOnlyRealChanges) {
     storage.addEventListener(GameEvents::UPDATE_STORAGE, listener, [&] { ++changes; });
     const auto listedAs = [](TypeObject type) {
         return showProbe(1, [type](ProbeElement& probe) {
-            probe.typeObject = type;
+            probe.setTypeObject(type);
             probe.className = "Probe";
         });
     };

@@ -47,6 +47,8 @@ TEST(LevelLifecycle, ALevelStartsWithItsHudHeroAndPursuer) {
     const LevelElement* boss = storage.getAdditionalElementByClassName("Boss")->asLevelElement();
     EXPECT_EQ(boss->x, -110);
     EXPECT_EQ(boss->animLe->className, "AnimationSmokeBoss");
+    EXPECT_EQ(boss->animLe->parent(), boss->parent());
+    EXPECT_TRUE(appFacade().isObjectExistsOnStage(*boss->animLe));
     EXPECT_FALSE(appFacade().isChangingLevel);
 }
 
@@ -87,7 +89,7 @@ TEST(LevelLifecycle, AWonRunKeepsItsFruitAndTheMillisecondsSinceItsFormOpened) {
 TEST(LevelLifecycle, ClearingDestroysEachViewOnce) {
     TestWorld world;
     const auto owner = showProbe(), owned = showProbe(), next = showProbe();
-    const auto listed = showProbe(1, [](ProbeElement& probe) { probe.typeObject = TypeObject::Additional; });
+    const auto listed = showProbe(1, [](ProbeElement& probe) { probe.setTypeObject(TypeObject::Additional); });
     owner->dicChields["owned"] = owned;
 
     world.leaveLevel();

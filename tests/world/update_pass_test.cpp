@@ -105,6 +105,22 @@ TEST(UpdatePass, AnAnimationReplacesItsElementsPictureAndPlaysFromTheSameTick) {
     EXPECT_TRUE(animation->disposed());
 }
 
+TEST(UpdatePass, AnElementOffTheDisplayHasNoAnimationShown) {
+    TestWorld world;
+    const auto probe = make<ProbeElement>();
+    probe->create();
+    probe->animationClassName = GameIDs::ANIMATION_CONVERSION;
+    probe->mustCreateAnimation = true;
+
+    world.frames();
+
+    const auto animation = probe->animLe;
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->parent(), nullptr);
+    EXPECT_FALSE(appFacade().isObjectExistsOnStage(*animation));
+    probe->destroy(true);
+}
+
 TEST(UpdatePass, ASectorCreatesAndDestroysItsChildrenAtTheEdgesOnce) {
     TestWorld world;
     const auto ahead = probeAt(1364 + 300), atLeftEdge = probeAt(-40), behind = probeAt(-41);

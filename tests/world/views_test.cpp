@@ -2,6 +2,7 @@
 #include "support/test_world.h"
 #include "world/controller/managers/global_timer.h"
 #include "world/controller/managers/screens_manager.h"
+#include "world/controller/managers/storage_objects.h"
 #include "world/utils/imports.h"
 #include "world/view/pop_ups/panels.h"
 #include "world/view/ui/button_game.h"
@@ -20,7 +21,7 @@ TEST(Views, CreateSizesAndPlacesAViewByItsFields) {
     Sprite& layer = *world.root().layer(Layer::GamePlay2);
     const auto show = [](BringType bring, std::optional<int> index = {}) {
         return showProbe(1, [&](ProbeElement& probe) {
-            probe.contType = Layer::GamePlay2;
+            probe.setContType(Layer::GamePlay2);
             probe.bringType = bring;
             probe.chIndex = index;
             probe.custHeight = 7;
@@ -76,6 +77,26 @@ TEST(Views, ACompositeMayAddAllItsChildrenAtOnce) {
         composite->create(true);
         EXPECT_EQ(child->parent(), ownContainer ? composite->container.get() : world.root().layer(Layer::GamePlay1));
     }
+}
+
+TEST(Views, AButtonStaysInTheFirstLayerAndInNoLiveList) {
+    TestWorld world;
+    const auto views = ScreensManager::getCompletedScreenElements(GameIDs::POPUP_CHOOSE_MODE);
+    const auto found =
+        std::ranges::find_if(views, [](const ViewPtr& view) { return dynamic_cast<ButtonGame*>(view.get()); });
+    ASSERT_NE(found, views.end());
+    IViewObject& button = **found;
+    const std::size_t platforms = StorageObjects::getInstance().arrPlatforms.size();
+
+    button.setContType(Layer::Interface);
+    button.setTypeObject(TypeObject::Platform);
+    button.create(true);
+
+    EXPECT_EQ(button.contType(), Layer::GamePlay1);
+    EXPECT_EQ(button.typeObject(), TypeObject::None);
+    EXPECT_EQ(button.display().parent(), world.root().layer(Layer::GamePlay1));
+    EXPECT_EQ(StorageObjects::getInstance().arrPlatforms.size(), platforms);
+    button.destroy(true);
 }
 
 TEST(ScreenBuilder, BuildsWhatALayoutNamesAndSkipsTheRest) {

@@ -25,17 +25,23 @@ public:
 
     bool enabledElement() const { return _enabledElement; }
     virtual void setEnabledElement(bool enabled) { _enabledElement = enabled; }
+    /// The layer that `create` shows the view in when no container is given.
+    Layer contType() const { return _contType; }
+    virtual void setContType(Layer layer) { _contType = layer; }
+    /// The live list of `StorageObjects` that takes the view when it registers.
+    TypeObject typeObject() const { return _typeObject; }
+    virtual void setTypeObject(TypeObject type) { _typeObject = type; }
 
     /// A sector's id, a layout child's instance name, or a HUD widget's class name.
     std::string id;
     /// The name of the view's class in `Imports`, and with "Asset" in front that of its frames.
     std::string className;
-    Layer contType = Layer::GamePlay1;
-    TypeObject typeObject = TypeObject::None;
     bool needRegister = true;
 
 private:
     bool _enabledElement = true;
+    Layer _contType = Layer::GamePlay1;
+    TypeObject _typeObject = TypeObject::None;
 };
 
 using ViewPtr = std::shared_ptr<IViewObject>;

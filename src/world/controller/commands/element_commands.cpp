@@ -30,8 +30,10 @@ void placeAnimation(LevelElement& animation, const AnimationElementBody& request
         }
         break;
     case ElemContainer::InMainContainer:
-        animation.create(true, element.parent());
-        animation.moveTo(element.position() + request.pCoorect);
+        if (Sprite* parent = element.parent()) {
+            animation.create(true, parent);
+            animation.moveTo(element.position() + request.pCoorect);
+        }
         break;
     case ElemContainer::OwnObjContainer:
         if (element.container) {

@@ -60,7 +60,7 @@ void ApplicationFacade::deliverParked() {
 void ApplicationFacade::registerObject(IViewObject& view, bool addToStage, Sprite* container) {
     if (!_factories)
         return;
-    Sprite* target = container ? container : _appBasement->layer(view.contType);
+    Sprite* target = container ? container : _appBasement->layer(view.contType());
     _factories->views.addNewObject(view, addToStage ? target : nullptr);
 }
 

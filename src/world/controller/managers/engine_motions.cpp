@@ -13,7 +13,7 @@ constexpr double flySpeed = 10;
 constexpr double flyTimeDrop = 15;
 
 Unit* asUnit(LevelElement& view) {
-    return view.typeObject == TypeObject::Unit ? static_cast<Unit*>(&view) : nullptr;
+    return view.typeObject() == TypeObject::Unit ? static_cast<Unit*>(&view) : nullptr;
 }
 
 } // namespace

@@ -188,7 +188,7 @@ void LevelsManager::scan(const Visit& visit) {
 void LevelsManager::getLevelElementsOnScreen(std::vector<Platform*>& found) {
     found.clear();
     scan([&](LevelElement& element) {
-        if (element.typeObject == TypeObject::Platform)
+        if (element.typeObject() == TypeObject::Platform)
             found.push_back(static_cast<Platform*>(&element));
     });
 }
@@ -197,7 +197,7 @@ void LevelsManager::getLevelElementsOnScreen(std::vector<SimpleElement*>& found)
     found.clear();
     scan([&](LevelElement& element) {
         // Simple elements are in no live list, which spares most others the cast.
-        if (element.typeObject != TypeObject::None)
+        if (element.typeObject() != TypeObject::None)
             return;
         if (auto* simple = dynamic_cast<SimpleElement*>(&element))
             found.push_back(simple);

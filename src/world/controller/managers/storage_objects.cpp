@@ -26,7 +26,7 @@ void destroyAll(StorageObjects::List<T>& list) {
 template <class Change>
 void StorageObjects::changeListOf(IViewObject& view, const Change& change) {
     bool changed = false;
-    switch (view.typeObject) {
+    switch (view.typeObject()) {
     case TypeObject::Unit: changed = change(arrUnits, dynamic_cast<Unit&>(view)); break;
     case TypeObject::Platform: changed = change(arrPlatforms, dynamic_cast<Platform&>(view)); break;
     case TypeObject::Additional: changed = change(arrAdditional, dynamic_cast<ComponentView&>(view)); break;

@@ -6,7 +6,7 @@ Boss::Boss(ViewSetup setup) : GamePlayObject(std::move(setup)) {
     const auto model = modelAs<LevelElementModel>();
     id = std::string(assetPrefix) + (model ? model->id : std::string());
     className = NAME;
-    typeObject = TypeObject::Additional;
+    setTypeObject(TypeObject::Additional);
     needGetContent = true;
     needBringToFront = true;
     contentFPS = 31;

@@ -7,7 +7,7 @@
 namespace scurrabel {
 
 Icon::Icon(ViewSetup setup, Source source) : ComponentView(std::move(setup)) {
-    contType = Layer::Interface;
+    setContType(Layer::Interface);
     needGetContent = source == Source::Atlas;
     createAfterAddedToStage = source == Source::Layout;
 }

@@ -61,8 +61,8 @@ PlayInterface::PlayInterface(ViewSetup setup) : CompositeView(std::move(setup)) 
     if (!modelAs<PlayInterfaceModel>())
         aModel = make<PlayInterfaceModel>(className);
     id = modelAs<PlayInterfaceModel>()->classId;
-    contType = Layer::Interface;
-    typeObject = TypeObject::PlayInterface;
+    setContType(Layer::Interface);
+    setTypeObject(TypeObject::PlayInterface);
 }
 
 void importPlayInterface(Imports& imports) {

@@ -42,7 +42,7 @@ public:
 } // namespace
 
 Panel::Panel(ViewSetup setup) : CompositeView(std::move(setup)) {
-    contType = Layer::Interface;
+    setContType(Layer::Interface);
     if (const auto model = modelAs<PanelModel>()) {
         id = model->classId;
         params = model->params;

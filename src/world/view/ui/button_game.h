@@ -15,6 +15,9 @@ public:
     void create(bool addToStage = false, Sprite* ownContainer = nullptr) override;
     void destroy(bool removeFromStage = false) override;
     void setEnabledElement(bool enabled) override;
+    /// Both are ignored: a button keeps to the first gameplay layer and joins no live list.
+    void setContType(Layer) override {}
+    void setTypeObject(TypeObject) override {}
 };
 
 } // namespace scurrabel

@@ -6,7 +6,7 @@ namespace scurrabel {
 
 TextFieldGame::TextFieldGame(double width, double height, std::string text, TextStyle style)
     : TextField(width, height, std::move(text), std::move(style)) {
-    contType = Layer::Interface;
+    setContType(Layer::Interface);
 }
 
 void TextFieldGame::create(bool addToStage, Sprite*) {

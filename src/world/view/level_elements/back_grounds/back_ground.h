@@ -9,7 +9,7 @@ class BackGround : public ComponentView {
 public:
     BackGround(std::string_view pictureId, Layer layer) : ComponentView({pictureId}) {
         needGetContent = true;
-        contType = layer;
+        setContType(layer);
     }
 };
 

@@ -35,7 +35,7 @@ constexpr PlatformProfile treeTop{.showsRandomFrame = true};
 Platform::Platform(ViewSetup setup, const PlatformProfile& profile)
     : GamePlayObject(std::move(setup)), typeHit(profile.typeHit), typeTerrain(profile.typeTerrain),
       isBig(profile.isBig), _showsRandomFrame(profile.showsRandomFrame) {
-    typeObject = TypeObject::Platform;
+    setTypeObject(TypeObject::Platform);
     outOfStageDestroyType = OutOfStage::OnlyLeft;
     bringType = profile.bringType;
     chIndex = profile.chIndex;

@@ -41,7 +41,7 @@ SimpleElement::SimpleElement(ViewSetup setup, const SimpleElementProfile& profil
     animationClassName = profile.animationClassName;
     deleteContentIfAnimation = !animationClassName.empty();
     bringType = profile.bringType;
-    contType = profile.contType;
+    setContType(profile.contType);
     playContent = profile.playContent;
     stopOnEndOfContentFrame = profile.stopOnEndOfContentFrame;
     contentFPS = profile.contentFPS.value_or(contentFPS);

@@ -21,7 +21,7 @@ Unit::Unit(ViewSetup setup) : GamePlayObject(std::move(setup)), record(orDefault
     needGetContent = true;
     needCentering = true;
     id = std::string(assetPrefix) + record->id;
-    typeObject = TypeObject::Unit;
+    setTypeObject(TypeObject::Unit);
     team = record->team;
     contentFPS = 31;
     // A finger that rested on a clip would never be heard to lift once the clip is swapped.
