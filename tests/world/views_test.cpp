@@ -99,6 +99,14 @@ TEST(Views, AButtonStaysInTheFirstLayerAndInNoLiveList) {
     button.destroy(true);
 }
 
+TEST(Views, ATextFieldStaysInTheInterfaceAndInNoLiveList) {
+    TestWorld world;
+    TextFieldGame label(100, 20, "label");
+    label.setTypeObject(TypeObject::Platform);
+    EXPECT_EQ(label.typeObject(), TypeObject::None);
+    EXPECT_EQ(label.contType(), Layer::Interface);
+}
+
 TEST(ScreenBuilder, BuildsWhatALayoutNamesAndSkipsTheRest) {
     TestWorld world({.layouts = {{"Mixed",
                                   {{"UnitRockBall", 10, 20, "stone", 90},

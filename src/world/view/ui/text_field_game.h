@@ -14,6 +14,8 @@ public:
     /// Always registers, and goes into its layer whatever container is given.
     void create(bool addToStage = false, Sprite* ownContainer = nullptr) override;
     void destroy(bool removeFromStage = false) override;
+    /// Ignored: a text field joins no live list.
+    void setTypeObject(TypeObject) override {}
 };
 
 } // namespace scurrabel
