@@ -19,6 +19,7 @@ NativeStage::NativeStage() : _painter(runtime().host().graphics()) {
 }
 
 void NativeStage::enterFrame(double seconds) {
+    ++_frame;
     tweens().advance(seconds);
     advanceTime(seconds);
 }

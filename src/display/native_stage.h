@@ -39,6 +39,8 @@ public:
 
     /// One frame: tweens, then this stage's listeners (the GPU list among them), then the objects on it.
     void enterFrame(double seconds);
+    /// The frames begun so far; a frame has begun before its tweens advance.
+    long frame() const { return _frame; }
     /// Draws the screen into a rectangle of the host's output, which may be larger or smaller than the screen.
     void render(const Rect& output);
     int drawCalls() const { return _painter.drawCalls(); }
@@ -70,6 +72,7 @@ private:
     Point _screenSize;
     std::set<int> _heldKeys;
     Ref<DisplayObject> _hovered;
+    long _frame = 0;
 };
 
 NativeStage& nativeStage();

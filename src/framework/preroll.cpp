@@ -43,12 +43,8 @@ void Preroll::obtain(const PrerollPicture& source, Draw draw) {
         finishStep(std::get_if<Bitmap>(&source), draw);
         return;
     }
-    // A picture that arrived before the next frame has queued the depositaries would have no progress bar.
-    addons().delayNative(*this, 1, [this, path = *path, draw] {
-        Loaders::asyncLoadImage(*this, path, [this, draw](const LoadedContent* content) {
-            finishStep(std::get_if<Bitmap>(content), draw);
-        });
-    });
+    Loaders::asyncLoadImage(
+        *this, *path, [this, draw](const LoadedContent* content) { finishStep(std::get_if<Bitmap>(content), draw); });
 }
 
 void Preroll::finishStep(const Bitmap* bitmap, Draw draw) {
@@ -115,9 +111,12 @@ void Preroll::clear() {
     if (!_bmpPreloader)
         return;
     framework().depositary().removeEventListeners(*this);
-    std::exchange(_bmpPreloader, nullptr)->removeFromParent(true);
-    if (_mcPreloader)
-        std::exchange(_mcPreloader, nullptr)->removeFromParent(true);
+    // A tween without time completes at once, with the picture faded out.
+    tweens().add(*_bmpPreloader, {{&_bmpPreloader->alpha, 0}}, {.onComplete = [this] {
+        std::exchange(_bmpPreloader, nullptr)->removeFromParent(true);
+        if (_mcPreloader)
+            std::exchange(_mcPreloader, nullptr)->removeFromParent(true);
+    }});
 }
 
 } // namespace scurrabel

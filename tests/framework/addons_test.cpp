@@ -4,6 +4,7 @@
 #include "display/text_field.h"
 #include "framework/extensions/devices_module.h"
 #include "runtime/runtime.h"
+#include "runtime/tweens.h"
 
 namespace scurrabel {
 namespace {
@@ -91,6 +92,11 @@ TEST_F(Addons, DelaysCountOnlyTheFramesOfTheirOwnDisplayList) {
     EXPECT_THAT(afterAFrame(), ElementsAre("native"));
     game->activate();
     EXPECT_THAT(afterAFrame(), ElementsAre("two", "nested"));
+
+    // Tweens advance before the delays count; the frame in which a tween's end asks for a delay is not one of its.
+    tweens().add(owner, {}, {.time = 1, .onComplete = [&] { addons().delay(owner, 1, note("after the tween")); }});
+    EXPECT_THAT(afterAFrame(), IsEmpty());
+    EXPECT_THAT(afterAFrame(), ElementsAre("after the tween"));
 }
 
 TEST_F(Addons, LoadersCompleteLaterAndWithNullForWhatTheyCannotRead) {

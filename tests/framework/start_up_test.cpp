@@ -111,13 +111,13 @@ TEST_F(StartUp, ThePrerollShowsTheProgressAndLeavesItsBorder) {
     ini();
     ASSERT_TRUE(game->until([] { return nativeStage().numChildren() == 4; }));
     const auto bar = share(dynamic_cast<Sprite&>(nativeStage().getChildAt(3)));
-    EXPECT_TRUE(bar->visible);
+    EXPECT_FALSE(bar->visible) << "the picture came before any depositary was queued";
     EXPECT_NEAR(bar->bounds().right(), 1554, 1e-9);
     EXPECT_NEAR(bar->bounds().bottom(), 758, 1e-9);
     EXPECT_EQ(game->screenshot().at(110, 10), Pixel::of(0x00FF00));
 
     ASSERT_TRUE(game->until([] { return !openForms().empty(); }));
-    EXPECT_GT(bar->getChildByName("begun")->x, -712);
+    EXPECT_GT(bar->getChildByName("begun")->x, -712) << "the hidden bar follows the loading all the same";
     const Bitmap screen = game->screenshot();
     EXPECT_NE(screen.at(700, 600), Pixel::of(0x00FF00));
     EXPECT_EQ(screen.at(50, 400), Pixel::of(0xFFFF00));

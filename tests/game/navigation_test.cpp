@@ -49,13 +49,31 @@ TEST_P(AtBothRates, FrameCountsFollowTheRateWithHalvesRoundedUp) {
 
 TEST_P(AtBothRates, TheSlidesMoveOnByThemselves) {
     game->press("play_btn");
-    EXPECT_NEAR(framesShown("intro"), GameEngine::getNewFrames(690), 2);
+    EXPECT_EQ(framesShown("intro"), GameEngine::getNewFrames(690));
     game->until("select_type");
 
     finish(0, 23, true, 5);
     game->press("continue_btn");
-    EXPECT_NEAR(framesShown("outro"), GameEngine::getNewFrames(490), 2);
+    EXPECT_EQ(framesShown("outro"), GameEngine::getNewFrames(490));
     game->until("main_menu");
+}
+
+TEST_P(AtBothRates, TheGatesSwapTheFormsOnlyAfterTheirWait) {
+    // The blinds close in 40 frames and wait 3; the panel lands in 30 and waits one display frame.
+    const struct {
+        const char *button, *form;
+        long frames;
+    } gates[] = {{"play_btn", "intro", GameEngine::getNewFrames(40) + GameEngine::getNewFrames(3)},
+                 {"next_btn", "select_type", GameEngine::getNewFrames(40) + GameEngine::getNewFrames(3)},
+                 {"play_mode_2_btn", "level", GameEngine::getNewFrames(30) + 1}};
+    for (const auto& gate : gates) {
+        SCOPED_TRACE(gate.form);
+        game->press(gate.button);
+        const long pressed = game->simulation().frame();
+        game->simulation().until([&] { return Driver::topForm() == gate.form; });
+        EXPECT_EQ(game->simulation().frame() - pressed, gate.frames);
+        arriveAt(gate.form);
+    }
 }
 
 TEST_P(AtBothRates, TheResultFormsLeadOnAndBack) {

@@ -119,6 +119,23 @@ TEST_F(Platforms, ThePartnersPageHasNoWayOut) {
     EXPECT_THAT(linksOf({"runtime"}), IsEmpty());
 }
 
+TEST_F(Platforms, OnADeviceThePrerollComesBeforeItsBarCouldAndFadesOutBeforeTheMenu) {
+    game.emplace(HeadlessOptions{.device = deviceProfile("ios").value()});
+    ASSERT_TRUE(game->simulation().until([] { return nativeStage().numChildren() == 3; }));
+    const auto picture = share(nativeStage().getChildAt(1));
+    const auto bar = share(dynamic_cast<Sprite&>(nativeStage().getChildAt(2)));
+    const DisplayObject& fill = *bar->getChildByName("begun");
+    const double empty = fill.x;
+    EXPECT_FALSE(bar->visible) << "the picture was shown before any depositary was queued";
+
+    ASSERT_TRUE(game->simulation().until([] { return !Driver::topForm().empty(); }));
+    EXPECT_FALSE(bar->visible);
+    EXPECT_GT(fill.x, empty) << "the hidden bar follows the loading all the same";
+    EXPECT_EQ(picture->alpha, 0);
+    EXPECT_EQ(picture->parent(), nullptr);
+    EXPECT_EQ(bar->parent(), nullptr);
+}
+
 TEST_F(Platforms, ABrowserWithoutAContextShowsTheErrorPicture) {
     game.emplace(HeadlessOptions{.device = deviceProfile("browser").value()});
     host().graphics().contextAvailable = false;
