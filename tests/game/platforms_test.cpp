@@ -1,6 +1,7 @@
 #include "game/shell.h"
 
 #include "display/native_stage.h"
+#include "framework/addons.h"
 #include "framework/portal.h"
 #include "runtime/runtime.h"
 
@@ -101,6 +102,29 @@ TEST_F(Platforms, InABrowserAFingerThatBeganInTheWorldPressesNoButtonWhereItLift
     game->simulation().touch(TouchPhase::Ended, form().getFormButtonByName("back_btn")->getBounds(nullptr).centre());
     EXPECT_FALSE(Driver::gateRuns());
     go("back_btn", "select_level_1");
+}
+
+TEST_F(Platforms, InABrowserTheMapsStoreButtonsStandAlongItsFootClearOfTheLevels) {
+    start("browser");
+    finish(0, 0, false, 0);
+    go("back_btn", "select_level_1");
+    for (const char* name : {"google", "vantorel", "ios"}) {
+        const VirtualDisplayObject& node = *form().virtualTemplate()->getChildrenByName(name);
+        EXPECT_EQ(node.y(), 660) << name;
+        EXPECT_EQ(node.height(), 100) << name;
+    }
+    const Rect ios = form().getFormButtonByName("ios")->getBounds(nullptr);
+    const Rect google = form().getFormButtonByName("google")->getBounds(nullptr);
+    EXPECT_THAT(hiddenButtons(), IsEmpty());
+    EXPECT_FALSE(ios.intersects(google));
+    for (const Rect& button : {ios, google}) {
+        EXPECT_EQ(button.y, 660);
+        EXPECT_EQ(button.height, 100);
+        EXPECT_TRUE(button.x >= addons().left() && button.right() <= addons().right() &&
+                    button.bottom() <= addons().bottom());
+        for (const auto& level : form().gameContainer().children())
+            EXPECT_FALSE(button.intersects(level->getBounds(nullptr))) << level->name;
+    }
 }
 
 TEST_F(Platforms, ThePartnersPageHasNoWayOut) {

@@ -10,7 +10,12 @@ namespace {
 class ScriptedNetwork : public SocialNetworkService {
 public:
     bool isSignedIn() const override { return signedIn; }
-    void graphRequest(const std::string& path) override { sent.push_back(path); }
+    /// A path below "/broken" cannot be sent.
+    void graphRequest(const std::string& path) override {
+        sent.push_back(path);
+        if (path.starts_with("/broken"))
+            throw std::runtime_error("no connection");
+    }
     void respond(const std::string& reply) { dispatchEventWith(GRAPH_RESPONSE, false, reply); }
     void refuse(std::string_view code) {
         dispatchEventWith(GRAPH_ERROR, false, concat(R"({"error":{"code":)", code, "}}"));
@@ -134,6 +139,35 @@ TEST_F(SocialNetwork, ABadTokenGetsOneRepeatAndNoMore) {
     network.refuse("190");
     network.dispatchEventWith(SocialNetworkService::LOGIN_ERROR);
     EXPECT_THAT(heard, ElementsAre("On Error"));
+}
+
+TEST_F(SocialNetwork, ACallThatThrowsIsLoggedAndFailsAndTheQueueMovesOn) {
+    auto& network = startDeviceClient();
+    network.signedIn = true;
+    for (const char* path : {"/first", "/broken", "/last"})
+        readFriends(path);
+    network.respond(R"({"data": [{"id": "a"}]})");
+    network.respond(R"({"data": [{"id": "b"}]})");
+    readFriends("/broken/alone");
+    readFriends("/after");
+    EXPECT_THAT(network.sent, ElementsAre("/first", "/broken", "/last", "/broken/alone", "/after"));
+    EXPECT_THAT(takeHeard(), ElementsAre("a", "On Error", "a,b", "On Error"));
+
+    const auto broken = testing::Throw(std::runtime_error("no connection"));
+    EXPECT_CALL(network, shareLink(_)).WillOnce(broken);
+    EXPECT_CALL(network, signOut()).WillOnce(broken);
+    EXPECT_CALL(network, requestReadPermissions(_)).Times(2).WillRepeatedly(broken);
+    EXPECT_FALSE(client().share("url", "image", "title", "text", noteAnswer()));
+    client().logout(noteAnswer());
+    network.signedIn = false;
+    client().login(noteAnswer());
+    readFriends("/expired");
+    network.refuse("190");
+    for (const auto outcome : {SocialNetworkService::SHARING_DONE, SocialNetworkService::LOGIN_DONE})
+        network.dispatchEventWith(outcome);
+    EXPECT_THAT(heard, ElementsAre("false", "false", "false", "On Error"));
+    for (const auto& [call, times] : {std::pair{"graphRequest", 2}, {"share", 1}, {"logout", 1}, {"login", 2}})
+        EXPECT_EQ(logged(concat("Facebook ", call, " no connection")), times) << call;
 }
 
 TEST_F(SocialNetwork, InABrowserItGoesThroughAPageThatSupportsIt) {

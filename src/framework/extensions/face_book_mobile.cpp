@@ -129,11 +129,17 @@ bool ZelkinFaceBookMobile::share(const std::string& url, const std::string& imag
                                  const std::string& description, const OutcomeHandler& handler) {
     if (!_sdk)
         return false;
-    awaitOutcome(*_sdk, *this,
-                 {{Service::SHARING_CANCELED, false}, {Service::SHARING_DONE, true}, {Service::SHARING_ERROR, false}},
-                 [handler](bool shared, const Event&) { answer(handler, shared); });
+    const auto stopWaiting = awaitOutcome(
+        *_sdk, *this,
+        {{Service::SHARING_CANCELED, false}, {Service::SHARING_DONE, true}, {Service::SHARING_ERROR, false}},
+        [handler](bool shared, const Event&) { answer(handler, shared); });
     event("share");
-    return _sdk->shareLink({.title = title, .url = url, .imageUrl = imageUrl, .description = description});
+    const LinkShare link{.title = title, .url = url, .imageUrl = imageUrl, .description = description};
+    bool shared = false;
+    const bool sent = guarded("Facebook share", [&] { shared = _sdk->shareLink(link); });
+    if (!sent && stopWaiting())
+        answer(handler, false);
+    return shared;
 }
 
 void ZelkinFaceBookMobile::login(const OutcomeHandler& handler) {
@@ -154,17 +160,21 @@ void ZelkinFaceBookMobile::login(const OutcomeHandler& handler) {
         getMyInfo();
         getFriendsInfo();
     };
-    awaitOutcome(*_sdk, *this,
-                 {{Service::LOGIN_DONE, true}, {Service::LOGIN_CANCELED, false}, {Service::LOGIN_ERROR, false}},
-                 finish);
-    _sdk->requestReadPermissions({"public_profile", "user_friends", "email", "user_games_activity"});
+    const auto stopWaiting = awaitOutcome(
+        *_sdk, *this, {{Service::LOGIN_DONE, true}, {Service::LOGIN_CANCELED, false}, {Service::LOGIN_ERROR, false}},
+        finish);
+    const std::vector<std::string> permissions{"public_profile", "user_friends", "email", "user_games_activity"};
+    const bool asked = guarded("Facebook login", [&] { _sdk->requestReadPermissions(permissions); });
+    if (!asked && stopWaiting())
+        answer(handler, false);
 }
 
 void ZelkinFaceBookMobile::logout(const OutcomeHandler& handler) {
     event("logout");
+    bool signedOut = true;
     if (isLogin())
-        _sdk->signOut();
-    answer(handler, true);
+        signedOut = guarded("Facebook logout", [this] { _sdk->signOut(); });
+    answer(handler, signedOut);
 }
 
 void ZelkinFaceBookMobile::event(const std::string& name) {
@@ -192,8 +202,14 @@ void ZelkinFaceBookMobile::sendNext() {
             onGraphError(request, response.dataAs<std::string>());
         sendNext();
     };
-    awaitOutcome(*_sdk, *this, {{Service::GRAPH_RESPONSE, true}, {Service::GRAPH_ERROR, false}}, finish);
-    _sdk->graphRequest(request.path);
+    const auto stopWaiting =
+        awaitOutcome(*_sdk, *this, {{Service::GRAPH_RESPONSE, true}, {Service::GRAPH_ERROR, false}}, finish);
+    // A request that could not be sent has failed, and the next one goes all the same.
+    const bool sent = guarded("Facebook graphRequest", [&] { _sdk->graphRequest(request.path); });
+    if (!sent && stopWaiting()) {
+        request.onError();
+        sendNext();
+    }
 }
 
 void ZelkinFaceBookMobile::onGraphError(GraphRequest request, const std::string& reply) {

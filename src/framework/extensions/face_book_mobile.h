@@ -6,7 +6,8 @@
 
 namespace scurrabel {
 
-/// The social network through the device's own service. Graph requests go out one at a time, oldest first.
+/// The social network through the device's own service. Graph requests go out one at a time, oldest first. A call
+/// into the service that throws is logged and ends as a failure.
 class ZelkinFaceBookMobile : public IZelkinFaceBookInterface {
 public:
     static ZelkinFaceBookMobile& instance() { return Program::singleton<ZelkinFaceBookMobile>(); }
@@ -23,6 +24,7 @@ public:
                const std::string& description, const OutcomeHandler& handler = {}) override;
     /// A player who is signed in already is answered true at once.
     void login(const OutcomeHandler& handler = {}) override;
+    /// Answers false only when the service failed to sign the player out.
     void logout(const OutcomeHandler& handler = {}) override;
     bool isSupport() override { return _supported; }
     void event(const std::string& name) override;

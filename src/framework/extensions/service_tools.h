@@ -43,9 +43,10 @@ struct Outcome {
     bool success;
 };
 
-/// Hands the first of these events to the handler, and hears no more of them.
-void awaitOutcome(EventDispatcher& source, const Owner& owner, std::initializer_list<Outcome> outcomes,
-                  const std::function<void(bool success, const Event&)>& handler);
+/// Hands the first of these events to the handler, and hears no more of them. Gives what stops the waiting, for a
+/// request that failed before it could end in one of them; it tells whether the waiting was still on.
+std::function<bool()> awaitOutcome(EventDispatcher& source, const Owner& owner, std::initializer_list<Outcome> outcomes,
+                                   const std::function<void(bool success, const Event&)>& handler);
 
 /// What the log shows in place of a token, an e-mail address or a registration id.
 std::string_view masked(std::string_view secret);
