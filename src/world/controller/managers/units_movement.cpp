@@ -62,7 +62,8 @@ void jump(Unit& unit) {
         unit.yStartJump = unit.y;
         unit.timeJump = 0;
         unit.isGravity = unit.isJumping = true;
-        if (!unit.isHited)
+        // The hop before a strike goes on showing the conversion, which the strike replaces.
+        if (!unit.isHited && unit.currentContentId != GameIDs::HERO_ANIMATION_CONV_STRIKE)
             setHeroAnimation(unit, AnimKey::Jump);
         playSound(unit.currMode == ModeId::Trolley ? Sfx::TrolleyJump : Sfx::Jump);
     }
