@@ -45,6 +45,18 @@ TEST(Elements, TheMagnetPullsWhatIsNearForTenSeconds) {
     EXPECT_EQ(run.levels().fruits(), 1);
 }
 
+TEST(Elements, ASecondMagnetPutsOffTheIconsWarning) {
+    // The hero runs 300 px a second, and the first magnet pulls the second one in from 200 px.
+    TestRun run(flatCourse(
+        {pickUp("SimpleElementBonusMagnet"), pickUp("SimpleElementBonusMagnet", 1000 + 6.2 * 300 + 200)}, 5));
+    ASSERT_TRUE(run.until([&] { return run.timesHeard(Sfx::Bonus) == 1; }));
+    EXPECT_NEAR(run.framesUntil([&] { return run.timesHeard(Sfx::Bonus) == 2; }), 6.2 * 60, 3);
+    EXPECT_NEAR(run.framesUntil([&] { return run.timesHeard(Sfx::FirstHeartbeat) > 0; }), (10 - 2.56) * 60, 2);
+    EXPECT_NEAR(run.framesUntil([&] { return !run.widget(GameIDs::PLAY_INTERFACE_MAGNET); }), 2.56 * 60, 2);
+    for (const Sfx beat : {Sfx::FirstHeartbeat, Sfx::SecondHeartbeat, Sfx::LastHeartbeat})
+        EXPECT_EQ(run.timesHeard(beat), 1);
+}
+
 TEST(Elements, BushesAndBoxesHoldTheHeroBackOnce) {
     const std::pair<Placed, Sfx> cases[] = {{{"SimpleElementSmallBush", 1000, 600}, Sfx::Bush},
                                             {{"SimpleElementBigBush", 1000, 560}, Sfx::Bush},

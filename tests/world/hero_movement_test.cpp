@@ -119,6 +119,35 @@ TEST(HeroMovement, DropsThroughALedgeButNotThroughTheFloor) {
     EXPECT_EQ(run.timesHeard(Sfx::Drop), 2);
 }
 
+// Lifted before the hold, the finger closes the parachute; held on, it lets the drop go on.
+TEST(HeroMovement, TheParachuteInADropNeverBringsTheHeroBackToTheLedge) {
+    for (const int held : {8, 40}) {
+        SCOPED_TRACE(held);
+        TestRun run(flatCourse({{"Platform8FreeMiddle", 1000, 500}}));
+        run.runTo(1000);
+        run.click();
+        run.frames(35);
+        ASSERT_EQ(run.hero().y, onFloor - 120);
+        double rise = 0;
+        const auto follow = [&](int frames) {
+            for (; frames > 0; --frames) {
+                const double before = run.hero().y;
+                run.frames(1);
+                rise = std::max(rise, before - run.hero().y);
+            }
+        };
+        run.stroke(KeyboardEvent::DOWN);
+        follow(2);
+        run.touch(TouchPhase::Began, TestRun::playfield);
+        follow(held);
+        ASSERT_EQ(run.hero().isSlowFalling, held < 30);
+        run.touch(TouchPhase::Ended, TestRun::playfield);
+        follow(40);
+        EXPECT_EQ(rise, 0);
+        EXPECT_EQ(run.hero().y, onFloor);
+    }
+}
+
 TEST(HeroMovement, ARopeCarriesTheHeroOverAGap) {
     const Layout banks = floorBetween(0, 1280) + floorBetween(1640, 3 * sectorPitch);
     for (const bool hasRope : {true, false}) {

@@ -60,7 +60,11 @@ TEST(Modes, TheStrikeHopsDashesAndComesBack) {
     TestRun run(quickCharge(flatCourse({{"PlatformBigStone", 1500, 448}})));
     run.runTo(1100);
     run.startMode(ModeId::Strike);
-    EXPECT_EQ(run.framesUntil([] { return isIn(ModeId::Strike); }), 10);
+    const auto hopEnds = [] {
+        return isIn(ModeId::Strike) || TestRun::hero().currentContentId != GameIDs::HERO_ANIMATION_CONV_STRIKE;
+    };
+    EXPECT_EQ(run.framesUntil(hopEnds), 10);
+    ASSERT_TRUE(isIn(ModeId::Strike)) << "the hop shows the conversion until the strike begins";
     EXPECT_LT(run.hero().y, onFloor);
     run.stroke('2');
     run.frames(35);

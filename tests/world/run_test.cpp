@@ -143,27 +143,33 @@ struct Meeting {
     WorldOptions options;
     ModeId mode;
     double from, to;
+    /// The form that follows the level, where the run has only one way to end.
+    const char* ending = nullptr;
 };
 
 TEST(Run, EndsWhereverAModeMeetsSomethingElse) {
     const Layout cliff = floorBetween(0, 1024);
     const Meeting meetings[] = {
-        {"a strike into the end glide", flatCourse({}, 1), ModeId::Strike, 700, 920},
-        {"a strike while drowning", course(cliff, 2), ModeId::Strike, 1100, 1200},
-        {"a flight while drowning", course(cliff, 2), ModeId::Fly, 1100, 1200},
+        {"a strike into the end glide", flatCourse({}, 1), ModeId::Strike, 700, 920, "complete"},
+        {"a strike while drowning", course(cliff, 2), ModeId::Strike, 1100, 1200, "lost"},
+        {"a flight while drowning", course(cliff, 2), ModeId::Fly, 1100, 1200, "lost"},
         {"a strike too late for a stone", flatCourse({{"PlatformBigStone", 1000, 448}}, 2), ModeId::Strike, 920, 990},
-        {"a flight on a rope", flatCourse({{"SimpleElementRope", 1000, 330}}, 2), ModeId::Fly, 1000, 1200},
-        {"a catch in flight", chased(flatCourse({}, 2), 2), ModeId::Fly, 1000, 1100},
+        {"a flight on a rope", flatCourse({{"SimpleElementRope", 1000, 330}}, 2), ModeId::Fly, 1000, 1200, "complete"},
+        {"a catch in flight", chased(flatCourse({}, 2), 2), ModeId::Fly, 1000, 1100, "lost"},
         {"a catch in a crash",
          chased(flatCourse({{"SimpleElementTrolley", 800, 580}, {"PlatformSmallStone", 1180, 572}}, 2), 2),
-         ModeId::Borov, 1150, 1200},
+         ModeId::Borov, 1150, 1200, "lost"},
     };
     for (const Meeting& meeting : meetings) {
         TestRun run(quickCharge(meeting.options));
         for (double place = meeting.from; place <= meeting.to; place += 10) {
             run.runTo(place);
             run.stroke(meeting.mode == ModeId::Strike ? '1' : meeting.mode == ModeId::Borov ? '2' : '3');
-            ASSERT_NE(run.result(), "level") << meeting.name << " at " << place;
+            const std::string ending = run.result();
+            ASSERT_NE(ending, "level") << meeting.name << " at " << place;
+            if (meeting.ending) {
+                ASSERT_EQ(ending, meeting.ending) << meeting.name << " at " << place;
+            }
             run.openLevel();
         }
     }

@@ -62,9 +62,15 @@ void PlayInterfaceManager::disableAllModesIcons() {
 
 void PlayInterfaceManager::blinkingIcon(PlayInterface& pi, double time) {
     const auto isOfWidget = [&](const Blink& blink) { return blink.widget->id == pi.id; };
-    if (LevelsManager::getInstance().isLevelCompleted())
+    if (LevelsManager::getInstance().isLevelCompleted()) {
         resetAllBlinking();
-    else if (time > START_STEP && std::none_of(_blinks.begin(), _blinks.end(), isOfWidget))
+        return;
+    }
+    // A countdown that starts again, as a second magnet's does, warns before its new end and not before the old one.
+    if (const auto blink = std::find_if(_blinks.begin(), _blinks.end(), isOfWidget);
+        blink != _blinks.end() && time > blink->timeLeft)
+        endBlink(blink);
+    if (time > START_STEP && std::none_of(_blinks.begin(), _blinks.end(), isOfWidget))
         _blinks.push_back({share(pi), time});
 }
 
@@ -79,9 +85,7 @@ void PlayInterfaceManager::updateBlinks(double delta) {
     for (auto blink = _blinks.begin(); blink != _blinks.end(); ++blink) {
         PlayInterface& widget = *blink->widget;
         if (blink->timeLeft <= 0) {
-            _threshold = START_STEP;
-            stopBlinking(widget);
-            _blinks.erase(blink);
+            endBlink(blink);
             return;
         }
         blink->timeLeft -= delta;
@@ -93,6 +97,12 @@ void PlayInterfaceManager::updateBlinks(double delta) {
         if (widget.needBlink)
             fade(widget);
     }
+}
+
+void PlayInterfaceManager::endBlink(std::vector<Blink>::iterator blink) {
+    _threshold = START_STEP;
+    stopBlinking(*blink->widget);
+    _blinks.erase(blink);
 }
 
 // Down to one step above invisible, and up again.

@@ -23,7 +23,8 @@ public:
     bool isModeReady(ModeId id) const;
     void disableAllModesIcons();
 
-    /// The first request that comes in time starts the widget's own countdown; others are ignored.
+    /// The first request that comes in time starts the widget's own countdown, and one with more time starts it
+    /// again; others are ignored.
     void blinkingIcon(PlayInterface& pi, double time);
     void resetAllBlinking();
 
@@ -35,6 +36,7 @@ private:
     };
 
     void updateBlinks(double delta);
+    void endBlink(std::vector<Blink>::iterator blink);
     void fade(PlayInterface& widget);
 
     std::vector<Blink> _blinks;

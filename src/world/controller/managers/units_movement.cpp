@@ -62,7 +62,8 @@ void jump(Unit& unit) {
         unit.yStartJump = unit.y;
         unit.timeJump = 0;
         unit.isGravity = unit.isJumping = true;
-        if (!unit.isHited)
+        // The hop before a strike goes on showing the conversion, which the strike replaces.
+        if (!unit.isHited && unit.currentContentId != GameIDs::HERO_ANIMATION_CONV_STRIKE)
             setHeroAnimation(unit, AnimKey::Jump);
         playSound(unit.currMode == ModeId::Trolley ? Sfx::TrolleyJump : Sfx::Jump);
     }
@@ -75,6 +76,9 @@ void jump(Unit& unit) {
 void drop(Unit& unit) {
     if (!unit.isDownJump)
         playSound(unit.currMode == ModeId::Trolley ? Sfx::TrolleyDrop : Sfx::Drop);
+    // Out of the parachute the drop goes on from rest, not from the height at which the parachute opened.
+    if (unit.isSlowFalling)
+        UnitsManager::resetUnitGravParams(unit);
     unit.isDownJump = unit.isGravity = true;
     unit.isSlowFalling = false;
     setHeroAnimation(unit, AnimKey::JumpDown);
@@ -124,10 +128,11 @@ void UnitsManager::releaseHeroState() {
     if (!_unitByUser || !_unitByUser->isGravity || _unitByUser->record->prewState != UnitState::DownParachute)
         return;
     Unit& hero = *_unitByUser;
-    hero.record->unitState = UnitState::Basic;
+    // A drop goes on until the hero is below the platform that it left, which would catch it again.
+    const bool isDropping = hero.isDownJump;
+    hero.record->unitState = isDropping ? UnitState::DownJump : UnitState::Basic;
     resetUnitGravParams(hero);
-    setHeroAnimation(hero, AnimKey::Jump);
-    hero.isDownJump = false;
+    setHeroAnimation(hero, isDropping ? AnimKey::JumpDown : AnimKey::Jump);
 }
 
 void UnitsManager::trySpecialJump(Unit& unit, int jumpValue, double step, AnimKey anim) {
